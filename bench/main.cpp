@@ -1,0 +1,23 @@
+#include <cstdio>
+#include <map>
+#include <string_view>
+
+#include "base/json_writer.h"
+#include "figures.h"
+
+int main(int _argc, char** _argv) {
+  using namespace piecemeal;
+  // Each suite makes the kind of Qt application that it needs from the arguments.
+  const std::map<std::string_view, Figures (*)(int&, char**)> SUITES = {};
+
+  const auto suite = _argc == 2 ? SUITES.find(_argv[1]) : SUITES.end();
+  if (suite == SUITES.end()) {
+    std::fputs("usage: piecemeal-bench table|relay|play|voice\n", stderr);
+    return 2;
+  }
+  JsonWriter json;
+  for (const auto& [name, value] : suite->second(_argc, _argv)) {
+    json.Float(name, static_cast<float>(value));
+  }
+  std::puts(json.FinishStandard().c_str());
+}
