@@ -1,0 +1,118 @@
+#pragma once
+
+#include <bitset>
+#include <deque>
+#include <variant>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+namespace piecemeal {
+
+enum class MouseButton { Left, Right, Middle };
+
+// clang-format off
+/// The keys that the table and the zoom view listen to. Typing goes to the pages' own fields.
+enum class Key {
+  A, D, E, I, Q, S, U, W, X, Z,
+  UpArrow, DownArrow, LeftArrow, RightArrow,
+  LeftShift, RightShift, LeftControl, RightControl, RightCommand,
+  Count
+};
+// clang-format on
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int fingerID = 0;
+  glm::vec2 position{};
+  TouchPhase phase = TouchPhase::Began;
+  /// The finger came down on a control, not on the table.
+  bool overUI = false;
+};
+
+/// Mouse, keys and fingers, frame by frame. The window (or a test) reports events as they happen;
+/// `BeginFrame` turns them into a state that stands still for the frame.
+///
+/// However slow the frames are, no click is lost, a press is seen where it happened, and the last
+/// move of a drag is seen before its release: events that would blur this wait for the next frame.
+///
+/// Points are in the window's device-independent pixels, from the bottom-left corner.
+class Input {
+ public:
+  /// Mouse movement is measured in units of ten pixels.
+  static constexpr float MOVEMENT_PER_PIXEL = 0.1F;
+
+  void MovePointer(glm::vec2 _position, bool _overUI = false);
+  void SetButton(MouseButton _button, bool _down);
+  /// In notches; positive is away from the user.
+  void Scroll(float _notches);
+  void SetKey(Key _key, bool _down);
+  void ReportTouch(const Touch& _touch);
+  /// Lets go of everything, for when the window loses the focus and would miss the releases.
+  void ReleaseAll();
+  void SetInputFieldFocused(bool _focused) { inputFieldFocused = _focused; }
+
+  /// Call first in every frame.
+  void BeginFrame();
+  /// Whether events are waiting for a frame.
+  bool HasPendingEvents() const { return !pending.empty(); }
+
+  /// The pointer follows the mouse and the first finger. Fingers press no mouse button.
+  glm::vec2 PointerPosition() const { return pointer; }
+  bool IsPointerOverUI() const { return pointerOverUI; }
+  glm::vec2 MouseMovement() const { return movement; }
+  float MouseScroll() const { return scroll; }
+  bool IsInputFieldFocused() const { return inputFieldFocused; }
+  /// In the order in which they came down. A lifted finger is listed one last time, as ended.
+  const std::vector<Touch>& Touches() const { return touches; }
+
+  bool Held(MouseButton _button) const { return held[Index(_button)]; }
+  bool Pressed(MouseButton _button) const { return changed[Index(_button)] && Held(_button); }
+  bool Released(MouseButton _button) const { return changed[Index(_button)] && !Held(_button); }
+  bool Held(Key _key) const { return held[Index(_key)]; }
+  bool Pressed(Key _key) const { return changed[Index(_key)] && Held(_key); }
+  bool Released(Key _key) const { return changed[Index(_key)] && !Held(_key); }
+
+  /// Whether the user did anything at all in this frame, or holds anything down.
+  bool AnyActivity() const { return hadEvents || held.any() || !touches.empty(); }
+
+ private:
+  static constexpr std::size_t KEY_COUNT = static_cast<std::size_t>(Key::Count);
+  static constexpr std::size_t SWITCH_COUNT = KEY_COUNT + 3;
+  static constexpr std::size_t Index(Key _key) { return static_cast<std::size_t>(_key); }
+  static constexpr std::size_t Index(MouseButton _button) {
+    return KEY_COUNT + static_cast<std::size_t>(_button);
+  }
+
+  struct Move {
+    glm::vec2 position;
+    bool overUI;
+  };
+  struct Switch {
+    std::size_t index;
+    bool down;
+  };
+  struct Wheel {
+    float notches;
+  };
+
+  // Each returns false when its event must wait for the next frame.
+  bool Apply(const Move& _move);
+  bool Apply(const Switch& _switch);
+  bool Apply(const Wheel& _wheel);
+  bool Apply(const Touch& _touch);
+
+  std::deque<std::variant<Move, Switch, Wheel, Touch>> pending;
+  std::bitset<SWITCH_COUNT> held;
+  std::bitset<SWITCH_COUNT> changed;
+  std::vector<Touch> touches;
+  glm::vec2 pointer{};
+  glm::vec2 movement{};
+  float scroll = 0;
+  bool pointerOverUI = false;
+  bool inputFieldFocused = false;
+  bool hadEvents = false;
+};
+
+}  // namespace piecemeal

@@ -1,0 +1,71 @@
+#include "platform/pictures.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+namespace piecemeal {
+namespace {
+
+constexpr std::string_view JPEG_SIGNATURE = "\xFF\xD8\xFF";
+constexpr std::string_view PNG_SIGNATURE = "\x89PNG";
+
+/// A reader that is held to our two formats, whichever others the toolkit has plug-ins for.
+struct Source {
+  explicit Source(std::string_view _bytes) {
+    buffer.setData(QByteArray::fromRawData(_bytes.data(), static_cast<qsizetype>(_bytes.size())));
+    reader.setDevice(&buffer);
+    reader.setFormat(_bytes.starts_with(PNG_SIGNATURE) ? "png" : "jpeg");
+    reader.setAutoDetectImageFormat(false);
+    reader.setAutoTransform(false);
+  }
+
+  QBuffer buffer;
+  QImageReader reader;
+};
+
+/// The decoder paints the missing part of a cut JPEG grey and calls that success.
+bool IsCutJpeg(std::string_view _bytes) {
+  if (!_bytes.starts_with(JPEG_SIGNATURE)) return false;
+  constexpr unsigned char START_OF_SCAN = 0xDA;
+  constexpr unsigned char PADDING = 0xFF;
+  const auto byte = [_bytes](std::size_t _at) { return static_cast<unsigned char>(_bytes[_at]); };
+  // Step over the header's segments: an embedded thumbnail has an end marker of its own.
+  std::size_t at = 2;
+  while (at + 3 < _bytes.size() && byte(at) == PADDING && byte(at + 1) != START_OF_SCAN) {
+    at += byte(at + 1) == PADDING ? 1 : 2 + (byte(at + 2) << 8 | byte(at + 3));
+  }
+  return _bytes.find("\xFF\xD9", at) == std::string_view::npos;
+}
+
+std::string Encode(const QImage& _picture, const char* _format, int _quality) {
+  QBuffer buffer;
+  return _picture.save(&buffer, _format, _quality) ? buffer.data().toStdString() : std::string();
+}
+
+}  // namespace
+
+std::optional<QSize> ReadPictureSize(std::string_view _bytes) {
+  if (!_bytes.starts_with(JPEG_SIGNATURE) && !_bytes.starts_with(PNG_SIGNATURE)) return {};
+  const QSize size = Source(_bytes).reader.size();
+  return size.isEmpty() ? std::nullopt : std::optional(size);
+}
+
+QImage DecodePicture(std::string_view _bytes, std::int64_t _maxPixels) {
+  const std::optional<QSize> size = ReadPictureSize(_bytes);
+  if (!size || std::int64_t{size->width()} * size->height() > _maxPixels) return {};
+  if (IsCutJpeg(_bytes)) return {};
+  // The toolkit's own limit is lower than ours, and set for the whole process.
+  [[maybe_unused]] static const bool LIMIT_RAISED = [] {
+    QImageReader::setAllocationLimit(MAX_PICTURE_PIXELS * sizeof(QRgba64) >> 20);
+    return true;
+  }();
+  return Source(_bytes).reader.read();
+}
+
+std::string EncodeJpeg(const QImage& _picture, int _quality) {
+  return Encode(_picture, "jpeg", _quality);
+}
+
+std::string EncodePng(const QImage& _picture) { return Encode(_picture, "png", -1); }
+
+}  // namespace piecemeal

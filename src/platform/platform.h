@@ -1,0 +1,28 @@
+#pragma once
+
+namespace piecemeal {
+
+class Clock;
+class Device;
+class Files;
+class Http;
+class Input;
+class Localization;
+class Preferences;
+class Sound;
+class Tcp;
+
+/// Everything that one app gets from the world outside it.
+struct Platform {
+  Clock& clock;
+  Device& device;
+  Files& files;
+  Http& http;
+  Input& input;
+  Localization& localization;
+  Preferences& preferences;
+  Sound& sound;
+  Tcp& tcp;
+};
+
+}  // namespace piecemeal
