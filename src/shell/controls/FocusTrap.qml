@@ -1,0 +1,55 @@
+import QtQuick
+
+// While it `holds`, the keyboard stays among its children; afterwards it goes back to where it was.
+FocusScope {
+    id: trap
+
+    default property alias content: inside.data
+    property bool holds: visible
+    // Where the keyboard starts. Without one, the first Tab reaches the first control.
+    property Item firstFocus: null
+    property Item previousFocus: null
+    readonly property Item focused: Window.activeFocusItem
+
+    function take() {
+        if (!activeFocus)
+            previousFocus = focused;
+        (firstFocus ?? inside).forceActiveFocus(Qt.PopupFocusReason);
+    }
+
+    function release() {
+        if (previousFocus && previousFocus.visible && (activeFocus || !visible))
+            previousFocus.forceActiveFocus(Qt.PopupFocusReason);
+        focus = false;
+        previousFocus = null;
+    }
+
+    onHoldsChanged: if (!holds)
+        release()
+
+    // Waits for the children to be visible as well.
+    Timer {
+        interval: 0
+        running: trap.holds
+        onTriggered: trap.take()
+    }
+    Item {
+        id: start
+
+        activeFocusOnTab: true
+        onActiveFocusChanged: if (activeFocus)
+            end.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+    }
+    Item {
+        id: inside
+
+        anchors.fill: parent
+    }
+    Item {
+        id: end
+
+        activeFocusOnTab: true
+        onActiveFocusChanged: if (activeFocus)
+            start.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+    }
+}
