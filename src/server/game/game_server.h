@@ -1,0 +1,55 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "server/game/game_control.h"
+#include "server/game/game_directory.h"
+#include "server/game/presence.h"
+
+namespace piecemeal::server {
+
+/// How long the game server waits, in real time.
+struct LinkPatience {
+  std::chrono::milliseconds handshake = std::chrono::seconds(20);
+  /// Without a byte in either direction. An app asks for a ping after 30 quiet seconds.
+  std::chrono::milliseconds silence = std::chrono::minutes(5);
+  /// With events waiting and the app taking none of them.
+  std::chrono::milliseconds stall = std::chrono::seconds(30);
+  /// For the app to hang up after the server has.
+  std::chrono::milliseconds farewell = std::chrono::seconds(2);
+};
+
+struct GameServerOptions {
+  std::string address = "127.0.0.1";
+  int port = 0;  ///< 0 takes any free port.
+  /// Limits the links from one address and the commands on one link.
+  bool rateLimits = true;
+  LinkPatience patience = {};
+};
+
+/// The relay between apps. Serves on a thread of its own from construction to destruction.
+class GameServer final : public GameControl {
+ public:
+  /// Throws `std::runtime_error` when it cannot listen.
+  GameServer(const GameServerOptions& _options, GameDirectory& _directory);
+  ~GameServer() override;
+
+  [[nodiscard]] int Port() const;
+  [[nodiscard]] const Presence& GetPresence() const { return presence; }
+
+  void SignInsChanged(int _userID) override;
+  void PlayerRemoved(int _instanceID, int _userID) override;
+  void InvitationEnded(int _instanceID, int _userID) override;
+  void WorkshopMembersChanged(int _workshopID) override;
+  void Announce(std::string _message) override;
+
+ private:
+  class Loop;
+
+  Presence presence;
+  std::unique_ptr<Loop> loop;
+};
+
+}  // namespace piecemeal::server

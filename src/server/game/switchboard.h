@@ -1,0 +1,59 @@
+#pragma once
+
+#include "server/game/ended_invitations.h"
+#include "server/game/event_rules.h"
+#include "server/game/flat_object.h"
+#include "server/game/game_control.h"
+#include "server/game/game_directory.h"
+#include "server/game/lobby.h"
+
+namespace piecemeal::server {
+
+/// Carries out the apps' commands and the web service's requests. It knows nothing of sockets or
+/// threads: `GameServer` calls it, from one thread.
+class Switchboard final : public GameControl {
+ public:
+  Switchboard(GameDirectory& _directory, Presence& _presence);
+
+  /// Handles one command, given without its framing. Returns the work it caused, in the units of
+  /// `Allowance`.
+  size_t CommandReceived(Peer& _peer, std::string_view _text);
+  /// Must be called before a peer is destroyed.
+  void LinkEnded(Peer& _peer) { lobby.Leave(_peer); }
+
+  void SignInsChanged(int _userID) override;
+  void PlayerRemoved(int _instanceID, int _userID) override;
+  void InvitationEnded(int _instanceID, int _userID) override;
+  void WorkshopMembersChanged(int _workshopID) override;
+  void Announce(std::string _message) override;
+
+ private:
+  void Connect(Peer& _peer);
+  void RequestPing(Peer& _peer);
+  void JoinGame(Peer& _peer);
+  void ExitGame(Peer& _peer);
+  void JoinGroup(Peer& _peer);
+  void ExitGroup(Peer& _peer);
+  void ChangeUsername(Peer& _peer);
+  void RequestPlayerCounts(Peer& _peer);
+  void SendToGame(Peer& _peer);
+  void SendToGroup(Peer& _peer);
+  void SendToUser(Peer& _peer);
+
+  /// Reads the envelope's inner event into `event` and returns the recipient's id.
+  std::optional<int> OpenEnvelope(Peer& _peer, std::string_view _recipientKey);
+  [[nodiscard]] bool MustBeMember() const {
+    return command.QuotedInt("must_be_member").value_or(0) != 0;
+  }
+  void Relay(Peer& _peer, Envelope _envelope, int _recipientID, std::span<Peer* const> _recipients);
+  void EndLink(Peer& _peer, std::string_view _lastEvent);
+
+  GameDirectory& directory;
+  Lobby lobby;
+  EndedInvitations endedInvitations;
+  EventRules rules;
+  FlatObject command;  ///< The command being handled.
+  FlatObject event;    ///< Its inner event, if it is an envelope.
+};
+
+}  // namespace piecemeal::server
