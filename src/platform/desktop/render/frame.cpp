@@ -1,0 +1,63 @@
+#include "platform/desktop/render/frame.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include <glm/common.hpp>
+#include <glm/trigonometric.hpp>
+
+namespace piecemeal {
+namespace {
+
+constexpr std::array<QualityPreset, GraphicsSettings::HIGHEST_QUALITY_LEVEL + 1> PRESETS = {{
+    {.shadowMapSize = 0,
+     .pictureFilter = GlTexture::Filter::NEAREST_MIPMAP,
+     .smallestWalledCell = 36},
+    {.shadowMapSize = 512,
+     .pictureFilter = GlTexture::Filter::NEAREST_MIPMAP,
+     .smallestWalledCell = 28},
+    {.shadowMapSize = 1024,
+     .pictureFilter = GlTexture::Filter::BLENDED_MIPMAPS,
+     .smallestWalledCell = 20},
+}};
+
+constexpr float HARD_EDGE = 1000;
+constexpr float LEAST_DEPTH = 0.01F;
+
+float ShorterSide(glm::vec2 _size) { return std::min(_size.x, _size.y); }
+
+glm::vec4 Footprint(const Scene& _scene) {
+  const SceneCamera& camera = _scene.camera;
+  glm::vec2 low = camera.position;
+  glm::vec2 high = low;
+  for (const glm::vec2 corner : {glm::vec2(0, 0), {1, 0}, {0, 1}, {1, 1}}) {
+    if (const auto point =
+            camera.ScreenPointToRay(corner * camera.viewport).AtHeight(_scene.tableLevel)) {
+      low = glm::min(low, glm::vec2(*point));
+      high = glm::max(high, glm::vec2(*point));
+    }
+  }
+  return {low, high};
+}
+
+}  // namespace
+
+Frame::Frame(const Scene& _scene, glm::ivec2 _size)
+    : scene(_scene),
+      size(_size),
+      preset(PRESETS[std::clamp(_scene.graphics.qualityLevel, 0,
+                                GraphicsSettings::HIGHEST_QUALITY_LEVEL)]),
+      toClip(_scene.camera.ViewProjection()),
+      cellSize(ShorterSide(_scene.board.size / glm::vec2(glm::max(_scene.grid, 1)))),
+      footprint(Footprint(_scene)),
+      focalPixels(static_cast<float>(_size.y) / 2 /
+                  std::tan(glm::radians(SceneCamera::VERTICAL_FIELD_OF_VIEW / 2))) {}
+
+float Frame::DepthOfLevel(float _z) const {
+  return std::max((_z - scene.camera.position.z) / scene.camera.Forward().z, LEAST_DEPTH);
+}
+
+float Frame::EdgeSharpness() const { return scene.graphics.antiAliasing ? 1 : HARD_EDGE; }
+
+}  // namespace piecemeal

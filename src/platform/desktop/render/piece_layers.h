@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/scene.h"
+
+namespace piecemeal {
+
+/// A piece that is in view.
+struct VisiblePiece {
+  const ScenePiece* piece = nullptr;
+  /// The world's steps for one cell across and one cell down its picture.
+  glm::vec2 across{};
+  glm::vec2 down{};
+};
+
+/// Pieces that lie at about the same height, in the scene's order.
+struct PieceLayer {
+  float level = 0;
+  /// Those with a free side.
+  std::vector<VisiblePiece> exposed;
+  /// Those with neighbours joined to all four sides. Their walls and shadows cannot be seen, and
+  /// their cells are covered from corner to corner, by themselves and by their neighbours' tabs.
+  std::vector<VisiblePiece> enclosed;
+  /// Those of `enclosed` whose tabs may reach into the cell of an exposed piece.
+  std::vector<VisiblePiece> bordering;
+};
+
+/// The pieces in view, lowest layer first. Pieces lie flat and are seen from above, so painting
+/// them in this order hides the right things without a depth buffer, and lets their edges blend.
+std::vector<PieceLayer> ArrangeInLayers(const Scene& _scene);
+
+}  // namespace piecemeal

@@ -1,0 +1,257 @@
+#include "platform/desktop/render/piece_pass.h"
+
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
+namespace piecemeal {
+namespace {
+
+constexpr int INSTANCE_ATTRIBUTES = 4;
+constexpr int MASK_UNIT = 0;
+constexpr int PICTURE_UNIT = 1;
+
+/// A level of detail serves until a cell covers this many pixels for each of its curve steps.
+constexpr float PIXELS_PER_CURVE_STEP = 45;
+
+/// A painted shadow falls at most this many thicknesses below its piece, which may be lying on the
+/// box.
+constexpr float DEEPEST_PAINTED_SHADOW = 3;
+// The width of a shadow's soft rim, in cells.
+constexpr float PENUMBRA_AT_REST = 0.035F;
+constexpr float PENUMBRA_PER_HEIGHT = 0.28F;
+constexpr float WIDEST_PENUMBRA = 0.16F;
+
+constexpr float OCCLUSION_REACH = 0.17F;
+constexpr float OCCLUSION_STRENGTH = 0.42F;
+/// A piece this many thicknesses over the table no longer keeps the room's light from it.
+constexpr float OCCLUSION_HEIGHT = 6;
+
+/// `_height` is in cells, and `_resolution` is the size in cells of the pixel or texel that the
+/// shadow is drawn to.
+float Penumbra(float _height, float _resolution) {
+  return std::min(std::max(PENUMBRA_AT_REST + PENUMBRA_PER_HEIGHT * _height, _resolution),
+                  WIDEST_PENUMBRA);
+}
+
+float PixelsPerCell(const Frame& _frame, float _level) {
+  return _frame.PixelsPerUnit(_frame.DepthOfLevel(_level)) * _frame.cellSize;
+}
+
+GlProgram& UseWithMask(GlProgram& _program, const GlTexture& _mask) {
+  _mask.Bind(MASK_UNIT, GlTexture::Filter::NEAREST_MIPMAP);
+  return _program.Use()
+      .Set("uMask", MASK_UNIT)
+      .Set("uMaskLayout",
+           glm::vec3(ShapeMask::TILE_MARGIN, ShapeMask::TILE_CELLS, ShapeMask::TILES_PER_SIDE))
+      .Set("uMaskRanges", glm::vec2(ShapeMask::FINE_RANGE, ShapeMask::WIDE_RANGE));
+}
+
+}  // namespace
+
+PiecePass::FacePrograms::FacePrograms(Gl& _gl, const char* _form)
+    : simple(_gl, "piece_face.vert", "piece_face.frag", {_form}),
+      solid(_gl, "piece_face.vert", "piece_face.frag", {_form, "BEVEL"}),
+      shadowed(_gl, "piece_face.vert", "piece_face.frag", {_form, "BEVEL", "RECEIVE_SHADOWS"}) {}
+
+PiecePass::PiecePass(Gl& _gl)
+    : gl(_gl),
+      mask(_gl, glm::ivec2(ShapeMask::SIDE_TEXELS), ShapeMask().Texels().data()),
+      wallMeshes(_gl, BuildWalls(wallRuns)),
+      wallInstanceBuffer(_gl),
+      faces(_gl, INSTANCE_ATTRIBUTES),
+      cutOutFaces(_gl, "CUT_OUT"),
+      tiledFaces(_gl, "TILED"),
+      wall(_gl, "piece_wall.vert", "piece_wall.frag"),
+      silhouette(_gl, "piece_silhouette.vert", "piece_silhouette.frag") {
+  static_assert(sizeof(Instance) == INSTANCE_ATTRIBUTES * sizeof(glm::vec4));
+  mask.GenerateMipmaps();
+  for (int index = 0; index < PieceShape::COUNT; ++index) {
+    bounds[index] = ShapeMask::OutlineBounds(PieceShape::FromIndex(index));
+  }
+}
+
+// A wall's vertex is its point in the cell and the way it faces. They come in pairs, foot then top.
+std::vector<glm::vec4> PiecePass::BuildWalls(WallRuns& _runs) {
+  std::vector<glm::vec4> vertices;
+  for (std::size_t detail = 0; detail < WALL_DETAILS.size(); ++detail) {
+    for (int index = 0; index < PieceShape::COUNT; ++index) {
+      const auto first = static_cast<int>(vertices.size());
+      for (const PieceSide side : PIECE_SIDES) {
+        const CellPath path = SidePath(PieceShape::FromIndex(index), side, WALL_DETAILS[detail]);
+        for (std::size_t i = 0; i < path.size(); ++i) {
+          const glm::vec2 along =
+              glm::normalize(path[std::min(i + 1, path.size() - 1)] - path[i == 0 ? 0 : i - 1]);
+          vertices.insert(vertices.end(), 2, glm::vec4(path[i], along.y, -along.x));
+        }
+      }
+      _runs[detail][index] = {first, static_cast<int>(vertices.size()) - first};
+    }
+  }
+  return vertices;
+}
+
+PiecePass::Instance PiecePass::Describe(const VisiblePiece& _visible) const {
+  const ScenePiece& piece = *_visible.piece;
+  return {.position = piece.position,
+          .selected = piece.selected ? 1.0F : 0.0F,
+          .across = _visible.across,
+          .down = _visible.down,
+          .bounds = bounds[piece.shape.Index()],
+          .maskTile = ShapeMask::Tile(piece.shape),
+          .pictureCell = {piece.column - 1, piece.row - 1}};
+}
+
+GlRun PiecePass::AppendFaces(const std::vector<VisiblePiece>& _pieces) {
+  const auto first = static_cast<int>(faceVertices.size() / GlQuads::CORNERS);
+  for (const VisiblePiece& visible : _pieces)
+    faceVertices.insert(faceVertices.end(), GlQuads::CORNERS, Describe(visible));
+  return {first, static_cast<int>(_pieces.size())};
+}
+
+void PiecePass::AppendWalls(const Frame& _frame, std::vector<VisiblePiece>& _exposed,
+                            Layer& _layer) {
+  const float pixelsPerCell = PixelsPerCell(_frame, _layer.level);
+  if (_frame.scene.simplePieces || pixelsPerCell < _frame.preset.smallestWalledCell) return;
+  std::size_t detail = 0;
+  while (detail + 1 < WALL_DETAILS.size() &&
+         pixelsPerCell > PIXELS_PER_CURVE_STEP * static_cast<float>(WALL_DETAILS[detail])) {
+    ++detail;
+  }
+
+  std::ranges::sort(_exposed, {}, [](const VisiblePiece& _visible) {
+    return std::pair(_visible.piece->shape.Index(), _visible.piece);
+  });
+  for (const VisiblePiece& visible : _exposed) {
+    const GlRun mesh = wallRuns[detail][visible.piece->shape.Index()];
+    if (_layer.walls.empty() || _layer.walls.back().mesh.first != mesh.first) {
+      _layer.walls.push_back({mesh, {static_cast<int>(wallInstances.size()), 0}});
+    }
+    ++_layer.walls.back().pieces.count;
+    wallInstances.push_back(Describe(visible));
+  }
+}
+
+std::vector<PiecePass::Layer> PiecePass::Prepare(const Frame& _frame) {
+  faceVertices.clear();
+  wallInstances.clear();
+  std::vector<Layer> layers;
+  for (PieceLayer& source : ArrangeInLayers(_frame.scene)) {
+    Layer& layer = layers.emplace_back();
+    layer.level = source.level;
+    layer.exposed = AppendFaces(source.exposed);
+    layer.cutOut = {layer.exposed.first, layer.exposed.count + AppendFaces(source.bordering).count};
+    layer.tiled = AppendFaces(source.enclosed);
+    AppendWalls(_frame, source.exposed, layer);
+  }
+  faces.Fill(std::as_bytes(std::span(faceVertices)));
+  wallInstanceBuffer.Fill(std::as_bytes(std::span(wallInstances)), GL_STREAM_DRAW);
+  return layers;
+}
+
+void PiecePass::DrawSilhouettes(const Layer& _layer, const Silhouette& _silhouette) {
+  UseWithMask(silhouette, mask)
+      .Set("uToClip", _silhouette.toClip)
+      .Set("uPlacement", glm::vec3(_silhouette.offset, _silhouette.level))
+      .Set("uFade", _silhouette.fade)
+      .Set("uColor", _silhouette.color);
+  faces.Draw(_layer.exposed);
+}
+
+void PiecePass::CastShadows(const Frame& _frame, const std::vector<Layer>& _layers,
+                            ShadowMap& _shadowMap) {
+  const Scene& scene = _frame.scene;
+  const glm::mat4 toMap = _shadowMap.Begin(_frame);
+  const float texelInCells =
+      2 / toMap[0].x / static_cast<float>(_frame.preset.shadowMapSize) / _frame.cellSize;
+  for (const Layer& layer : _layers) {
+    const float top = layer.level + scene.pieceThickness;
+    const float height = top - scene.tableLevel;
+    const float penumbra = Penumbra(height / _frame.cellSize, texelInCells);
+    DrawSilhouettes(layer, {.toClip = toMap,
+                            .offset = SHADOW_SLOPE * height,
+                            .level = 0,
+                            .fade = {-penumbra / 2, penumbra},
+                            .color = {1, ShadowMap::StoredHeight(scene, top), 0, 0}});
+  }
+  _shadowMap.End();
+}
+
+void PiecePass::DrawGroundShade(const Frame& _frame, const Layer& _layer, bool _withShadow) {
+  const Scene& scene = _frame.scene;
+  gl.glDepthMask(GL_FALSE);
+  if (_withShadow) {
+    const float ground =
+        std::max(scene.tableLevel, _layer.level - DEEPEST_PAINTED_SHADOW * scene.pieceThickness);
+    const float height = _layer.level + scene.pieceThickness - ground;
+    // Centred on the outline, so that the shadows of joined pieces add up to one.
+    const float penumbra = Penumbra(height / _frame.cellSize, 1 / PixelsPerCell(_frame, ground));
+    DrawSilhouettes(_layer, {.toClip = _frame.toClip,
+                             .offset = SHADOW_SLOPE * height,
+                             .level = ground,
+                             .fade = {-penumbra, penumbra},
+                             .color = {0, 0, 0, SHADOW_STRENGTH}});
+  }
+  const float nearness =
+      1 - (_layer.level - scene.tableLevel) / scene.pieceThickness / OCCLUSION_HEIGHT;
+  if (scene.graphics.ambientOcclusion && nearness > 0) {
+    DrawSilhouettes(_layer, {.toClip = _frame.toClip,
+                             .offset = {},
+                             .level = _layer.level,
+                             .fade = {-OCCLUSION_REACH / 2, OCCLUSION_REACH},
+                             .color = {0, 0, 0, OCCLUSION_STRENGTH * std::min(nearness, 1.0F)}});
+  }
+  gl.glDepthMask(GL_TRUE);
+}
+
+void PiecePass::DrawWalls(const Frame& _frame, const Layer& _layer) {
+  if (_layer.walls.empty()) return;
+  wall.Use()
+      .Set("uToClip", _frame.toClip)
+      .Set("uThickness", _frame.scene.pieceThickness)
+      .Set("uTowardsLamp", TOWARDS_LAMP)
+      .Set("uEdgeSharpness", _frame.EdgeSharpness());
+  gl.glEnable(GL_CULL_FACE);
+  for (const Layer::Walls& walls : _layer.walls) {
+    wallMeshes.DrawInstances(walls.mesh, wallInstanceBuffer, INSTANCE_ATTRIBUTES, walls.pieces);
+  }
+  gl.glDisable(GL_CULL_FACE);
+}
+
+void PiecePass::UseFaceProgram(FacePrograms& _programs, const Frame& _frame, const Layer& _layer,
+                               const ShadowMap* _shadowMap) {
+  const Scene& scene = _frame.scene;
+  GlProgram& solid = _shadowMap != nullptr ? _programs.shadowed : _programs.solid;
+  GlProgram& program = UseWithMask(scene.simplePieces ? _programs.simple : solid, mask);
+  program.Set("uPicture", PICTURE_UNIT)
+      .Set("uToClip", _frame.toClip)
+      .Set("uGrid", glm::vec2(scene.grid))
+      .Set("uThickness", scene.pieceThickness)
+      .Set("uCellPixels", _frame.PixelsPerUnit(1) * _frame.cellSize)
+      .Set("uTowardsLamp", TOWARDS_LAMP)
+      .Set("uEdgeSharpness", _frame.EdgeSharpness());
+  if (_shadowMap != nullptr) {
+    _shadowMap->Apply(program, _frame);
+    program.Set("uOwnHeight",
+                glm::vec2(ShadowMap::StoredHeight(scene, _layer.level + scene.pieceThickness),
+                          ShadowMap::HEIGHT_RANGE));
+  }
+}
+
+void PiecePass::Draw(const Frame& _frame, const Layer& _layer, const GlTexture& _picture,
+                     const ShadowMap* _shadowMap) {
+  DrawGroundShade(_frame, _layer, _shadowMap == nullptr && !_frame.scene.simplePieces);
+  DrawWalls(_frame, _layer);
+
+  _picture.Bind(PICTURE_UNIT, _frame.preset.pictureFilter);
+  if (_layer.tiled.count > 0) {
+    UseFaceProgram(tiledFaces, _frame, _layer, _shadowMap);
+    gl.glDisable(GL_BLEND);
+    faces.Draw(_layer.tiled);
+    gl.glEnable(GL_BLEND);
+  }
+  UseFaceProgram(cutOutFaces, _frame, _layer, _shadowMap);
+  faces.Draw(_layer.cutOut);
+}
+
+}  // namespace piecemeal

@@ -1,0 +1,104 @@
+#include "platform/desktop/render/scene_renderer.h"
+
+#include <QOpenGLContext>
+#include <algorithm>
+
+#include "platform/desktop/render/lens_pass.h"
+#include "platform/desktop/render/piece_pass.h"
+#include "platform/desktop/render/prop_pass.h"
+#include "platform/desktop/render/screen_pass.h"
+#include "platform/desktop/render/surface_pass.h"
+
+namespace piecemeal {
+namespace {
+
+/// The context is shared with the user interface, which leaves it in any state.
+Gl& ResetState(Gl& _gl) {
+  for (const GLenum feature :
+       {GL_BLEND, GL_CULL_FACE, GL_DEPTH_TEST, GL_SCISSOR_TEST, GL_STENCIL_TEST}) {
+    _gl.glDisable(feature);
+  }
+  _gl.glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  _gl.glDepthMask(GL_TRUE);
+  _gl.glBlendEquation(GL_FUNC_ADD);
+  _gl.glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  _gl.glCullFace(GL_BACK);
+  _gl.glFrontFace(GL_CCW);
+  return _gl;
+}
+
+}  // namespace
+
+struct SceneRenderer::Passes {
+  void DrawTable(const Frame& _frame, const std::vector<PiecePass::Layer>& _layers,
+                 const ShadowMap* _shadows);
+
+  Gl& gl = ResetState(*QOpenGLContext::currentContext()->extraFunctions());
+  Painter painter{gl};
+  PictureTexture picture{gl};
+  ShadowMap shadowMap{gl};
+  SurfacePass surface{gl, painter};
+  PiecePass pieces{gl};
+  PropPass props{gl, painter};
+  LensPass lens{gl};
+  ScreenPass screen{gl, painter};
+};
+
+void SceneRenderer::Passes::DrawTable(const Frame& _frame,
+                                      const std::vector<PiecePass::Layer>& _layers,
+                                      const ShadowMap* _shadows) {
+  const Scene& scene = _frame.scene;
+  const GlTexture* photograph = picture.Show(scene.picture);
+  const auto drawLayers = [&](std::span<const PiecePass::Layer> _some) {
+    if (photograph == nullptr) return;
+    for (const PiecePass::Layer& layer : _some) pieces.Draw(_frame, layer, *photograph, _shadows);
+  };
+
+  surface.Draw(_frame, _shadows);
+  if (scene.box) {
+    const float lid = scene.box->position.z + SceneBox::SIZE.z * scene.box->scale;
+    const auto onLid = std::find_if(
+        _layers.begin(), _layers.end(),
+        [&](const PiecePass::Layer& _layer) { return _layer.level + scene.pieceThickness > lid; });
+    drawLayers({_layers.begin(), onLid});
+    props.DrawBox(_frame, *scene.box);
+    drawLayers({onLid, _layers.end()});
+  } else {
+    drawLayers(_layers);
+  }
+  if (scene.finishedImage && photograph != nullptr)
+    props.DrawFinishedImage(_frame, *scene.finishedImage, *photograph);
+  for (const SceneMarker& marker : scene.markers) props.DrawMarker(_frame, marker);
+}
+
+SceneRenderer::SceneRenderer() : passes(std::make_unique<Passes>()) {}
+
+SceneRenderer::~SceneRenderer() = default;
+
+void SceneRenderer::Draw(const Scene& _scene, unsigned _framebuffer, glm::ivec2 _size) {
+  Gl& gl = ResetState(passes->gl);
+  const Frame frame(_scene, _size);
+
+  const std::vector<PiecePass::Layer> layers = passes->pieces.Prepare(frame);
+  const bool mapsShadows = frame.preset.shadowMapSize > 0 && !layers.empty();
+  if (mapsShadows) passes->pieces.CastShadows(frame, layers, passes->shadowMap);
+
+  const bool throughLens = passes->lens.Begin(frame);
+  if (!throughLens) {
+    gl.glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    gl.glViewport(0, 0, _size.x, _size.y);
+  }
+  // The table fills the view unless the camera has been pushed right through it.
+  if (_scene.camera.position.z < _scene.board.level + SceneCamera::NEAR_CLIP * 2) {
+    gl.glClearColor(0, 0, 0, 1);
+    gl.glClear(GL_COLOR_BUFFER_BIT);
+  }
+  passes->DrawTable(frame, layers, mapsShadows ? &passes->shadowMap : nullptr);
+  if (throughLens) passes->lens.Finish(frame, _framebuffer);
+  passes->screen.Draw(frame);
+  gl.glBindVertexArray(0);
+}
+
+bool SceneRenderer::IsSmeared() const { return passes->lens.IsSmeared(); }
+
+}  // namespace piecemeal

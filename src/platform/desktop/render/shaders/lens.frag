@@ -1,0 +1,45 @@
+uniform sampler2D uSharp;
+uniform sampler2D uBlurred;
+uniform highp sampler2D uDepth;
+uniform vec2 uToInverseDepth;
+uniform float uFocusDistance;
+uniform float uDefocus;
+uniform mat4 uToPreviousClip;
+uniform float uVignette;
+
+in vec2 vPoint;
+out vec4 oColor;
+
+// All within this much of the focus stays sharp, so that a table seen from straight above is sharp all over.
+const float SHARP_DEPTH = 0.03;
+const float SHARP_SHARE = 0.07;
+const float DEFOCUS_GAIN = 3.0;
+
+const int MOTION_SAMPLES = 6;
+// The share of a frame for which the shutter is open, and the longest smear as a share of the screen.
+const float SHUTTER = 0.35;
+const float LONGEST_SMEAR = 0.012;
+
+void main() {
+  vec3 clip = vec3(vPoint, texture(uDepth, vPoint).r) * 2.0 - 1.0;
+
+#ifdef MOTION_BLUR
+  vec4 before = uToPreviousClip * vec4(clip, 1.0);
+  vec2 smear = (before.xy / before.w - clip.xy) * 0.5 * SHUTTER;
+  smear *= min(1.0, LONGEST_SMEAR / max(length(smear), 1e-6));
+  vec3 color = vec3(0.0);
+  for (int i = 0; i < MOTION_SAMPLES; ++i) {
+    color += texture(uSharp, vPoint + smear * (float(i) / float(MOTION_SAMPLES - 1) - 0.5)).rgb;
+  }
+  color /= float(MOTION_SAMPLES);
+#else
+  vec3 color = texture(uSharp, vPoint).rgb;
+#endif
+
+  float inverseDepth = clip.z * uToInverseDepth.x + uToInverseDepth.y;
+  float miss = abs(1.0 / inverseDepth - uFocusDistance) - SHARP_DEPTH - SHARP_SHARE * uFocusDistance;
+  color = mix(color, texture(uBlurred, vPoint).rgb, saturate(miss * inverseDepth * DEFOCUS_GAIN * uDefocus));
+
+  color *= 1.0 - uVignette * 0.42 * smoothstep(0.3, 2.3, dot(clip.xy, clip.xy));
+  oColor = vec4(color, 1.0);
+}

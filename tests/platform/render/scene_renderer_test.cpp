@@ -1,0 +1,228 @@
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "platform/desktop/render/offscreen_view.h"
+#include "solved_scene.h"
+
+namespace piecemeal {
+namespace {
+
+constexpr QSize VIEW{640, 480};
+
+/// The pixels of `_area` that differ clearly.
+int Differences(const QImage& _a, const QImage& _b, QRect _area = QRect({}, VIEW)) {
+  int count = 0;
+  for (int y = _area.top(); y <= _area.bottom(); ++y) {
+    const auto* rowA = reinterpret_cast<const QRgb*>(_a.constScanLine(y));
+    const auto* rowB = reinterpret_cast<const QRgb*>(_b.constScanLine(y));
+    for (int x = _area.left(); x <= _area.right(); ++x) {
+      const QRgb a = rowA[x];
+      const QRgb b = rowB[x];
+      count += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                   std::abs(qBlue(a) - qBlue(b)) >
+               12;
+    }
+  }
+  return count;
+}
+
+QImage PlainPicture(QColor _color) {
+  QImage picture(8, 8, QImage::Format_RGB32);
+  picture.fill(_color);
+  return picture;
+}
+
+class Renderer : public testing::Test {
+ protected:
+  /// The second picture, which no earlier camera can have smeared.
+  QImage Still(const Scene& _scene) {
+    view.Draw(_scene);
+    return view.Capture(_scene);
+  }
+
+  OffscreenView view{VIEW};
+};
+
+TEST_F(Renderer, ASolvedTableShowsThePhotographUnmirroredAndWithoutGaps) {
+  const struct {
+    int columns, rows, quality;
+    bool simple, antiAliasing;
+    float tilt;
+  } CASES[] = {
+      {4, 3, 2, false, true, 0},   {4, 3, 0, true, true, 0},    {12, 8, 0, false, true, -35},
+      {12, 8, 1, false, false, 0}, {67, 30, 0, false, true, 0}, {80, 25, 0, true, true, -20},
+  };
+  for (const auto& [columns, rows, quality, simple, antiAliasing, tilt] : CASES) {
+    SCOPED_TRACE(testing::Message() << columns << " columns at quality " << quality);
+    Scene scene = SolvedScene(columns, rows);
+    scene.simplePieces = simple;
+    scene.graphics = {.qualityLevel = quality, .antiAliasing = antiAliasing};
+    scene.camera.tilt = tilt;
+    scene.camera.position = scene.camera.Forward() * -2.2F;
+    const QImage shown = Still(scene);
+    scene.board.color = {1, 1, 1};
+    const QImage onAnotherMat = Still(scene);
+
+    const auto pixelAt = [&](glm::vec2 _share) {
+      return PixelOf(
+          scene, {scene.board.size * (0.5F - _share), scene.board.level + scene.pieceThickness});
+    };
+    const QRect inside(pixelAt({0.01F, 0.01F}),
+                       QPoint(pixelAt({0.99F, 0.01F}).x(), pixelAt({0.99F, 0.99F}).y()));
+    EXPECT_EQ(Differences(shown, onAnotherMat, inside), 0);
+
+    for (const glm::ivec2 cell :
+         {glm::ivec2(0, 0), {columns - 1, 0}, {1, rows - 1}, {columns / 2, rows / 2}}) {
+      const glm::vec2 share = (glm::vec2(cell) + 0.5F) / glm::vec2(scene.grid);
+      const QRgb color = shown.pixel(pixelAt(share));
+      EXPECT_NEAR(qRed(color), share.x * 255, 14);
+      EXPECT_NEAR(qGreen(color), share.y * 255, 14);
+    }
+  }
+}
+
+TEST_F(Renderer, ATurnedPieceIsDrawnWhereItCanBePicked) {
+  for (const bool simple : {false, true}) {
+    Scene scene = SolvedScene(4, 3);
+    scene.simplePieces = simple;
+    scene.picture = PlainPicture(Qt::green);
+    scene.pieces = {scene.pieces[5]};
+    ScenePiece& piece = scene.pieces[0];
+    piece.position = {0.1F, 0.3F, 0.1F};
+    piece.angle = 30;
+    const QImage shown = Still(scene);
+
+    const glm::vec3 across = glm::vec3(-std::sqrt(0.75F), -0.5F, 0) / 2.0F;
+    const glm::vec3 down = glm::vec3(0.5F, -std::sqrt(0.75F), 0) / 2.0F;
+    for (float y = -0.4F; y < 1.4F; y += 0.05F) {
+      for (float x = -0.4F; x < 1.4F; x += 0.05F) {
+        const bool inside = PieceContains(piece.shape, {x, y});
+        const auto differs = [&](glm::vec2 _step) {
+          return PieceContains(piece.shape, glm::vec2(x, y) + _step * 0.03F) != inside;
+        };
+        if (differs({1, 0}) || differs({-1, 0}) || differs({0, 1}) || differs({0, -1})) continue;
+        const QRgb color = shown.pixel(PixelOf(
+            scene, piece.position + across * x + down * y + glm::vec3(0, 0, scene.pieceThickness)));
+        ASSERT_EQ(qGreen(color) > qRed(color) + 80, inside) << x << ", " << y;
+      }
+    }
+  }
+}
+
+TEST_F(Renderer, TheHigherOfTwoThingsIsTheOneSeen) {
+  Scene scene = SolvedScene(4, 3);
+  scene.boxFaces.top = PlainPicture(Qt::cyan);
+  const auto middle = [&] { return Still(scene).pixelColor(330, 240); };
+  ScenePiece& topLeft = scene.pieces[0];
+
+  topLeft.position = {0.25F, 0.25F, 0.09F};
+  EXPECT_LT(middle().red(), 60);
+  scene.box = {.position = {0, 0, scene.board.level}};
+  EXPECT_EQ(middle(), QColor(Qt::cyan));
+  topLeft.position.z = scene.board.level + SceneBox::SIZE.z;
+  EXPECT_EQ(middle().blue(), 0);
+  scene.finishedImage = {.size = scene.board.size, .level = 0.3F};
+  EXPECT_NEAR(middle().red(), 130, 6);
+}
+
+TEST_F(Renderer, ALiftedPieceThrowsItsShadowDownAndToTheRightAtEveryQuality) {
+  for (int quality = 0; quality <= GraphicsSettings::HIGHEST_QUALITY_LEVEL; ++quality) {
+    for (const auto projection : {ShadowProjection::STABLE_FIT, ShadowProjection::CLOSE_FIT}) {
+      for (const bool overPieces : {false, true}) {
+        Scene scene = SolvedScene(8, 6);
+        scene.picture = PlainPicture(Qt::white);
+        scene.graphics = {.qualityLevel = quality, .shadowProjection = projection};
+        ScenePiece lifted = scene.pieces.back();
+        scene.pieces.resize(overPieces ? scene.pieces.size() - 1 : 0);
+        const QImage before = Still(scene);
+        lifted.position = {0.125F, 0.125F, scene.board.level + 3 * scene.pieceThickness};
+        scene.pieces.push_back(lifted);
+        const QImage after = Still(scene);
+
+        const auto light = [&](glm::vec2 _point) {
+          const QPoint pixel = PixelOf(scene, {_point, scene.board.level});
+          return qBlue(after.pixel(pixel)) / static_cast<double>(qBlue(before.pixel(pixel)));
+        };
+        SCOPED_TRACE(testing::Message()
+                     << "quality " << quality << (overPieces ? " over pieces" : ""));
+        EXPECT_LT(light({-0.06F, -0.145F}), 0.75);
+        EXPECT_GT(light({0.09F, 0.165F}), 0.97);
+      }
+    }
+  }
+}
+
+TEST_F(Renderer, EverySwitchAndEveryPropChangesThePicture) {
+  Scene base = SolvedScene(8, 6);
+  base.pieces.resize(20);
+  for (std::size_t i = 0; i < base.pieces.size(); i += 2) base.pieces[i].position.y -= 0.7F;
+  base.board.color = {1, 1, 1};
+  base.camera.tilt = -35;
+  base.camera.position = base.camera.Forward() * -1.4F;
+  base.graphics = {.qualityLevel = 1,
+                   .ambientOcclusion = true,
+                   .depthOfField = true,
+                   .focusDistance = 1.35F,
+                   .postProcessLayer = true,
+                   .vignette = true};
+
+  const std::pair<const char*, std::function<void(Scene&)>> CHANGES[] = {
+      {"depth of field", [](Scene& _s) { _s.graphics.depthOfField = false; }},
+      {"focus", [](Scene& _s) { _s.graphics.focusDistance = 2; }},
+      {"vignette", [](Scene& _s) { _s.graphics.vignette = false; }},
+      {"layer", [](Scene& _s) { _s.graphics.postProcessLayer = false; }},
+      {"occlusion", [](Scene& _s) { _s.graphics.ambientOcclusion = false; }},
+      {"anti-aliasing", [](Scene& _s) { _s.graphics.antiAliasing = false; }},
+      {"lower quality", [](Scene& _s) { _s.graphics.qualityLevel = 0; }},
+      {"higher quality", [](Scene& _s) { _s.graphics.qualityLevel = 2; }},
+      {"projection", [](Scene& _s) { _s.graphics.shadowProjection = ShadowProjection::CLOSE_FIT; }},
+      {"shadow distance", [](Scene& _s) { _s.graphics.shadowDistance = 0.2F; }},
+      {"simple pieces", [](Scene& _s) { _s.simplePieces = true; }},
+      {"selection", [](Scene& _s) { _s.pieces[18].selected = true; }},
+      {"tiling", [](Scene& _s) { _s.tableTiling *= 2; }},
+      {"marker", [](Scene& _s) { _s.markers = {{.position = {0, 0, 0.09F}}}; }},
+      {"label", [](Scene& _s) { _s.labels = {{.text = "Ada"}}; }},
+      {"selection box", [](Scene& _s) { _s.selectionBox = {{10, 10}, {90, 60}}; }},
+      {"another picture", [](Scene& _s) { _s.picture = _s.picture.mirrored(); }},
+      {"no picture", [](Scene& _s) { _s.picture = {}; }},
+  };
+  const QImage before = Still(base);
+  for (const auto& [name, change] : CHANGES) {
+    Scene scene = base;
+    change(scene);
+    EXPECT_GT(Differences(Still(scene), before), 30) << name;
+    EXPECT_EQ(Differences(Still(base), before), 0) << name << " left something behind";
+  }
+}
+
+TEST_F(Renderer, MotionBlurSmearsOnlyWhileTheCameraMoves) {
+  for (const bool motionBlur : {true, false}) {
+    Scene scene = SolvedScene(8, 6);
+    scene.graphics = {.postProcessLayer = true, .motionBlur = motionBlur, .vignette = true};
+    Still(scene);
+    scene.camera.position.x += 0.1F;
+    const QImage moving = view.Capture(scene);
+    EXPECT_EQ(Differences(moving, view.Capture(scene)) > 1000, motionBlur);
+  }
+}
+
+TEST_F(Renderer, TheLensLeavesATableSeenFromAboveSharpAtTheNearestZoom) {
+  Scene scene = SolvedScene(67, 30);
+  scene.camera.position.z = 0.18F;
+  const QImage plain = Still(scene);
+  scene.graphics.depthOfField = true;
+  scene.graphics.focusDistance = 0.18F - scene.board.level + 0.02F;
+  EXPECT_EQ(Differences(Still(scene), plain), 0);
+}
+
+TEST_F(Renderer, APieceWithoutAPositionIsLeftOut) {
+  Scene scene = SolvedScene(4, 3);
+  scene.pieces[5].position.z = std::numeric_limits<float>::quiet_NaN();
+  const QImage withLostPiece = Still(scene);
+  scene.pieces.erase(scene.pieces.begin() + 5);
+  EXPECT_EQ(Differences(Still(scene), withLostPiece), 0);
+}
+
+}  // namespace
+}  // namespace piecemeal
