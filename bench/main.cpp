@@ -5,10 +5,16 @@
 #include "base/json_writer.h"
 #include "figures.h"
 
+namespace piecemeal {
+Figures VoiceBench(int& _argc, char** _argv);
+}
+
 int main(int _argc, char** _argv) {
   using namespace piecemeal;
   // Each suite makes the kind of Qt application that it needs from the arguments.
-  const std::map<std::string_view, Figures (*)(int&, char**)> SUITES = {};
+  const std::map<std::string_view, Figures (*)(int&, char**)> SUITES = {
+      {"voice", VoiceBench},
+  };
 
   const auto suite = _argc == 2 ? SUITES.find(_argv[1]) : SUITES.end();
   if (suite == SUITES.end()) {
