@@ -23,6 +23,7 @@
 <message id="General/exit"><source/><translation>Exit</translation></message>
 <message id="General/hide_password"><source/><translation>Hide password</translation></message>
 <message id="General/no"><source/><translation>No</translation></message>
+<message id="General/not_now"><source/><translation>Not now</translation></message>
 <message id="General/okay"><source/><translation>OK</translation></message>
 <message id="General/please_wait"><source/><translation>Please wait</translation></message>
 <message id="General/setting_the_table"><source/><translation>Setting the table…</translation></message>
@@ -63,5 +64,24 @@
 <message id="Menu/settings"><source/><translation>Settings</translation></message>
 <message id="Menu/stats"><source/><translation>Stats</translation></message>
 <message id="Menu/workshops"><source/><translation>Workshops</translation></message>
+<message id="Messages/another_device"><source/><translation>Your account has been opened on another device, so it has been closed on this one.</translation></message>
+<message id="Messages/cant_connect_multiplayer_please_check"><source/><translation>Can't reach the game server. Please check your internet connection and try again.</translation></message>
+<message id="Messages/cant_connect_please_check"><source/><translation>Can't reach the server. Please check your internet connection and try again.</translation></message>
+<message id="Messages/connection_lost"><source/><translation>The connection was lost. You'll be brought back as soon as it returns.</translation></message>
+<message id="Messages/down_brief_update"><source/><translation>The server is going down for a brief update. You'll be reconnected in a moment.</translation></message>
+<message id="Messages/down_for_update"><source/><translation>The server is going down for an update now.</translation></message>
+<message id="Messages/error"><source/><translation>Error</translation></message>
+<message id="Messages/problem_fetching_data"><source/><translation>The server's answer could not be read. Trying again…</translation></message>
+<message id="Messages/rating_enjoying"><source/><translation>Are you enjoying {[app_name]}?</translation></message>
+<message id="Messages/rating_feedback"><source/><translation>Would you like to tell us what we could do better?</translation></message>
+<message id="Messages/rating_rate"><source/><translation>That's good to hear! Would you like to rate {[app_name]}?</translation></message>
+<message id="Messages/still_there"><source/><translation>Are you still there?</translation></message>
+<message id="Messages/trouble_accessing_data"><source/><translation>The server is having trouble. Trying again…</translation></message>
+<message id="Messages/trouble_connecting"><source/><translation>Can't reach the server. Trying again…</translation></message>
+<message id="Messages/unknown_error"><source/><translation>Something went wrong:</translation></message>
+<message id="Messages/update_1_min"><source/><translation>The server will go down for an update in 1 minute.</translation></message>
+<message id="Messages/update_5_min"><source/><translation>The server will go down for an update in 5 minutes.</translation></message>
+<message id="Messages/username_max_length"><source/><translation>A name can be at most {[max_length]} characters long.</translation></message>
+<message id="Messages/version_obsolete"><source/><translation>This version of the app is too old for the server. Please update it to keep playing.</translation></message>
 </context>
 </TS>

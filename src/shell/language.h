@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+#include <QtQml/qqmlregistration.h>
+
+#include "records/translator.h"
+#include "shell/gui_transition.h"
+#include "shell/shell.h"
+
+namespace piecemeal {
+
+/// Fills the placeholders of a text. A value is never searched for further placeholders.
+QString Substitute(const QString& _text, const Substitutions& _substitutions);
+
+/// The user's language, and the pop-up in which it is chosen.
+class Language : public QObject, public Translator {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("")
+  Q_PROPERTY(QStringList names READ Names CONSTANT)
+  Q_PROPERTY(int curLanguage READ CurLanguage NOTIFY languageChanged)
+  Q_PROPERTY(piecemeal::GUITransition* transition READ Transition CONSTANT)
+
+ public:
+  Language(const Platform& _platform, News& _news, Scheduler& _scheduler);
+
+  Q_INVOKABLE QString Translate(const QString& _term) const override;
+
+  /// At start-up: takes the stored language, or else the device's.
+  void PopulateLanguageDropdown();
+  /// `_position` is an index of `Names`.
+  Q_INVOKABLE void OnChange_Language(int _position);
+
+  Q_INVOKABLE void OpenLanguageRequestor() { transition.FadeIn(); }
+  Q_INVOKABLE void CloseLanguageRequestor() { transition.FadeOut(); }
+
+  /// Each in its own script.
+  static QStringList Names();
+  int CurLanguage() const { return curLanguage; }
+  GUITransition* Transition() { return &transition; }
+
+ signals:
+  void languageChanged();
+
+ private:
+  const Platform& platform;
+  News& news;
+  const FrameClock& clock;
+  int curLanguage;
+  GUITransition transition;
+};
+
+}  // namespace piecemeal
