@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "server/store/records.h"
+
+namespace piecemeal::server {
+
+/// The catalogue: the library and the hosts' own puzzles. Their pictures are in the `Gallery`.
+class Puzzles {
+ public:
+  explicit Puzzles(Database& _db) : db(_db) {}
+
+  /// Finds retired puzzles, which can still be played, but not removed ones.
+  std::optional<Puzzle> Find(int _id);
+
+  /// A user's uploads, or with `Puzzle::LIBRARY` the library, without the removed ones.
+  std::vector<Puzzle> CreatedBy(int _creatorID);
+
+  /// Stores the puzzle under a new id and returns that. Library puzzles count up from 1. An upload
+  /// gets a random id, because whoever knows the id can fetch the picture.
+  int Add(const Puzzle& _puzzle);
+
+  /// Takes a library puzzle off the shelf. False when the library has no such puzzle.
+  bool Retire(int _id);
+  void Remove(int _id);
+
+ private:
+  int FreeID(int _creatorID);
+
+  Database& db;
+};
+
+}  // namespace piecemeal::server
