@@ -1,0 +1,40 @@
+#include "server/web/endpoints/checks.h"
+
+#include "server/store/text.h"
+
+namespace piecemeal::server {
+
+std::string EmailField(const Call& _call) {
+  const std::string_view email = _call.Bytes("email");
+  if (!IsEmailAddress(email)) throw Invalid("email");
+  return std::string(email);
+}
+
+void RequireFreeEmail(Tables& _db, std::string_view _email, int _userID) {
+  const std::optional<User> owner = _db.users.FindByEmail(_email);
+  Require(!owner || owner->id == _userID, "email_taken");
+}
+
+void SpendOnMail(const Call& _call, std::string_view _to) {
+  _call.Spend(Limit::MailsSent);
+  _call.Spend(Limit::MailsReceived, FoldCase(_to));
+}
+
+CodeTarget FollowJoinCode(const Call& _call, Tables& _db) {
+  _call.Spend(Limit::CodesTried);
+  const std::string_view code = _call.Bytes("join_code");
+  CodeTarget target{.instance = _db.instances.FindByCode(code),
+                    .workshop = _db.workshops.FindByCode(code)};
+  if (target.instance || target.workshop) {
+    _call.limiter.Refund(Limit::CodesTried, _call.request.origin, _call.now);
+  }
+  return target;
+}
+
+Workshop HostedWorkshop(const Call& _call, Tables& _db, int _userID) {
+  Workshop workshop = Found(_db.workshops.Find(_call.Int("workshop_id")), "workshop_not_found");
+  Require(workshop.hostID == _userID, "only_host_can_modify_workshop");
+  return workshop;
+}
+
+}  // namespace piecemeal::server

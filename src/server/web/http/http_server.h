@@ -1,0 +1,46 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "server/web/http/messages.h"
+
+namespace piecemeal::server {
+
+struct HttpServerOptions {
+  std::string address = "127.0.0.1";
+  int port = 0;  ///< 0 takes any free port.
+  /// PEM files. With a certificate the server speaks HTTPS only.
+  std::filesystem::path tlsCertificate = {};
+  std::filesystem::path tlsKey = {};
+  /// The address whose X-Forwarded-For header is believed, if any.
+  std::string trustedProxy = {};
+  bool limitConnectionsPerAddress = true;
+  /// The real time that one request may take from its first byte to its reply's last.
+  std::chrono::milliseconds requestDeadline = std::chrono::minutes(5);
+};
+
+/// Serves HTTP from construction to destruction. One thread moves all the bytes; the handler's work
+/// is done on other threads, so that nothing a request asks for can stall the others.
+class HttpServer {
+ public:
+  /// Throws when it cannot listen.
+  HttpServer(const HttpServerOptions& _options, HttpHandler& _handler);
+
+  /// Lets the requests that are being handled finish.
+  ~HttpServer();
+
+  int Port() const;
+
+  /// Closes the connections that are past their deadline. To be called now and then, on any thread.
+  void DropOverdueConnections();
+
+ private:
+  class Daemon;
+
+  std::unique_ptr<Daemon> daemon;
+};
+
+}  // namespace piecemeal::server

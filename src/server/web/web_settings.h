@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace piecemeal::server {
+
+/// What the endpoints need to know about how the server is run.
+struct WebSettings {
+  /// The base URL at which players reach the server, ending in a slash. When empty, each app is
+  /// told the address that it used itself.
+  std::string publicUrl = {};
+  bool tls = false;
+  int gamePort = 0;
+  bool newAccountsMayHost = false;
+  bool rateLimits = true;
+  std::string contactUrl = {};
+};
+
+}  // namespace piecemeal::server
