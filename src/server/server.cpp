@@ -1,0 +1,63 @@
+#include "server/server.h"
+
+#include <condition_variable>
+
+#include "base/log.h"
+
+namespace piecemeal::server {
+namespace {
+
+constexpr std::chrono::milliseconds HOUSEKEEPING_PERIOD(500);
+
+std::vector<std::string> TakeAnnouncements(Store& _store) {
+  if (!_store.Read([](Tables& _db) { return _db.notices.HasAnnouncements(); })) return {};
+  return _store.Write([](Tables& _db) { return _db.notices.TakeAnnouncements(); });
+}
+
+}  // namespace
+
+Server::Server(const ServerSettings& _settings, const Clock& _clock)
+    : store(_settings.dataFolder),
+      lock(_settings.dataFolder),
+      gallery(_settings.dataFolder),
+      mailer(_settings.mail, _settings.dataFolder),
+      directory(store),
+      game({.address = _settings.listenAddress,
+            .port = _settings.gamePort,
+            .rateLimits = _settings.rateLimits},
+           directory),
+      web({.publicUrl = _settings.publicUrl,
+           .tls = !_settings.tlsCertificate.empty(),
+           .gamePort = game.Port(),
+           .newAccountsMayHost = _settings.newAccountsMayHost,
+           .rateLimits = _settings.rateLimits,
+           .contactUrl = _settings.contactUrl},
+          _clock, store, gallery, mailer, game),
+      http({.address = _settings.listenAddress,
+            .port = _settings.httpPort,
+            .tlsCertificate = _settings.tlsCertificate,
+            .tlsKey = _settings.tlsKey,
+            .trustedProxy = _settings.trustedProxy,
+            .limitConnectionsPerAddress = _settings.rateLimits},
+           web) {
+  // What an earlier run did not get to announce was about that run.
+  TakeAnnouncements(store);
+  housekeeper = std::jthread([this](const std::stop_token& _stop) { KeepHouse(_stop); });
+}
+
+void Server::KeepHouse(const std::stop_token& _stop) {
+  std::mutex mutex;
+  std::unique_lock sleeping(mutex);
+  std::condition_variable_any alarm;
+  while (!alarm.wait_for(sleeping, _stop, HOUSEKEEPING_PERIOD,
+                         [&] { return _stop.stop_requested(); })) {
+    http.DropOverdueConnections();
+    try {
+      for (std::string& message : TakeAnnouncements(store)) game.Announce(std::move(message));
+    } catch (const std::exception& failure) {
+      Log::Error("Cannot fetch the announcements: {}", failure.what());
+    }
+  }
+}
+
+}  // namespace piecemeal::server

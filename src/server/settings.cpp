@@ -1,0 +1,112 @@
+#include "server/settings.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "base/settings_file.h"
+#include "server/store/text.h"
+#include "server/web/http/addresses.h"
+
+namespace piecemeal::server {
+namespace {
+
+constexpr std::string_view COMMENTED_DEFAULTS =
+    R"toml(# Settings of piecemeal-server, read when it starts. Flags on the command line win over them.
+# Each is shown with its default or an example: take away the "#" to set it.
+
+[network]
+# The address to listen on: "0.0.0.0" for all of IPv4, "::" for IPv6 as well.
+#listen = "127.0.0.1"
+# TCP ports of the web service and the game server, and the UDP port of the voice relay.
+#http_port = 8470
+#game_port = 8471
+#voice_port = 8472
+# The base URL that players use. Its host is also where their apps look for the game server.
+# Without it, each app is told the address that it used itself.
+#public_url = "https://puzzles.example.org/"
+# The IP address of a reverse proxy whose X-Forwarded-For header names the real sender.
+#trusted_proxy = "127.0.0.1"
+
+[tls]
+# PEM files, relative to this folder. With them the web service speaks HTTPS only.
+#certificate = "fullchain.pem"
+#key = "privkey.pem"
+
+[accounts]
+# Whether everybody may upload pictures and create workshops, without a "grant".
+#new_accounts_may_host = false
+# What the app opens for a player who wants to give feedback.
+#contact_url = "mailto:puzzles@example.org"
+
+[mail]
+# Without an SMTP server, each mail is written as a file to outbox/ in this folder.
+#smtp_url = "smtps://mail.example.org"
+#username = "puzzles"
+#password = ""
+#from = "puzzles@example.org"
+# Turn this off only for an "smtp://" relay on this same machine.
+#require_tls = true
+)toml";
+
+void ReadPort(const SettingsFile& _file, std::string_view _key, int& _port) {
+  _file.Read(_key, _port);
+  if (_port < 0 || _port > std::numeric_limits<std::uint16_t>::max()) {
+    _file.Refuse(_key, "must be a port number");
+  }
+}
+
+void ReadIpAddress(const SettingsFile& _file, std::string_view _key, std::string& _address) {
+  _file.Read(_key, _address);
+  if (!_address.empty() && !ParseIpAddress(_address)) _file.Refuse(_key, "must be an IP address");
+}
+
+void ReadNetwork(const SettingsFile& _file, ServerSettings& _settings) {
+  ReadIpAddress(_file, "network.listen", _settings.listenAddress);
+  ReadPort(_file, "network.http_port", _settings.httpPort);
+  ReadPort(_file, "network.game_port", _settings.gamePort);
+  ReadPort(_file, "network.voice_port", _settings.voicePort);
+  ReadIpAddress(_file, "network.trusted_proxy", _settings.trustedProxy);
+
+  std::string& url = _settings.publicUrl;
+  _file.Read("network.public_url", url);
+  if (url.empty()) return;
+  if (!HostOfWebAddress(url)) _file.Refuse("network.public_url", "must be an http or https URL");
+  if (!url.ends_with('/')) url += '/';
+}
+
+void ReadTls(const SettingsFile& _file, ServerSettings& _settings) {
+  std::string certificate;
+  std::string key;
+  _file.Read("tls.certificate", certificate);
+  _file.Read("tls.key", key);
+  if (certificate.empty() != key.empty())
+    _file.Refuse("tls.key", "must be set with the certificate");
+  if (certificate.empty()) return;
+  _settings.tlsCertificate = _settings.dataFolder / certificate;
+  _settings.tlsKey = _settings.dataFolder / key;
+}
+
+void ReadMail(const SettingsFile& _file, MailSettings& _mail) {
+  _file.Read("mail.smtp_url", _mail.smtpUrl);
+  _file.Read("mail.username", _mail.username);
+  _file.Read("mail.password", _mail.password);
+  _file.Read("mail.from", _mail.from);
+  _file.Read("mail.require_tls", _mail.requireTls);
+  if (!IsEmailAddress(_mail.from)) _file.Refuse("mail.from", "must be a plain e-mail address");
+}
+
+}  // namespace
+
+ServerSettings ServerSettings::Load(const std::filesystem::path& _dataFolder) {
+  const SettingsFile file(_dataFolder / "settings.toml", COMMENTED_DEFAULTS);
+  ServerSettings settings;
+  settings.dataFolder = _dataFolder;
+  ReadNetwork(file, settings);
+  ReadTls(file, settings);
+  ReadMail(file, settings.mail);
+  file.Read("accounts.new_accounts_may_host", settings.newAccountsMayHost);
+  file.Read("accounts.contact_url", settings.contactUrl);
+  return settings;
+}
+
+}  // namespace piecemeal::server

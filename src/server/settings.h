@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "server/web/mailer.h"
+
+namespace piecemeal::server {
+
+/// How a server is run. settings.cpp holds the commented file that explains each one.
+struct ServerSettings {
+  /// The defaults, overridden by the data folder's settings.toml. Writes that file when it is
+  /// missing, and throws when it is wrong.
+  static ServerSettings Load(const std::filesystem::path& _dataFolder);
+
+  std::filesystem::path dataFolder;
+  std::string listenAddress = "127.0.0.1";
+  int httpPort = 8470;
+  int gamePort = 8471;
+  int voicePort = 8472;
+  std::string publicUrl;
+  std::filesystem::path tlsCertificate;
+  std::filesystem::path tlsKey;
+  std::string trustedProxy;
+  bool newAccountsMayHost = false;
+  std::string contactUrl;
+  MailSettings mail;
+  bool rateLimits = true;
+};
+
+}  // namespace piecemeal::server

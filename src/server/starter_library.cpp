@@ -1,0 +1,72 @@
+#include "server/starter_library.h"
+
+#include <array>
+
+#include <fmt/format.h>
+
+namespace piecemeal::server {
+namespace {
+
+constexpr const char* FOLDER = "/usr/share/backgrounds";
+
+struct Licence {
+  const char* name;
+  const char* url;
+};
+
+constexpr Licence BY = {"CC BY 4.0", "https://creativecommons.org/licenses/by/4.0/"};
+constexpr Licence BY_SA = {"CC BY-SA 4.0", "https://creativecommons.org/licenses/by-sa/4.0/"};
+constexpr Licence ZERO = {"CC0 1.0", "https://creativecommons.org/publicdomain/zero/1.0/"};
+
+struct Entry {
+  const char* file;
+  const char* title;
+  const char* author;
+  Licence licence;
+  const char* caption;
+};
+
+// Authors and licences are as the package's copyright file gives them.
+constexpr auto ENTRIES = std::to_array<Entry>({
+    {"Picture_1A_by_freespace.jpg", "Paintbrushes", "Trevor \"Freespace\"", BY,
+     "Well-used brushes, still wearing their last colours."},
+    {"picosdeeuropa_by_Aitzol_Berasategi.jpg", "Picos de Europa", "Aitzol Berasategi", BY,
+     "A footpath climbs towards limestone peaks and the last of the snow."},
+    {"friends_by_Aitzol_Berasategi.jpg", "Two Friends", "Aitzol Berasategi", BY,
+     "Two spaniels keep watch from a window."},
+    {"Picture_0B_by_freespace.jpg", "Fig in a Red Bowl", "Trevor \"Freespace\"", BY,
+     "Half a fig, a bright bowl and a hard shadow."},
+    {"aitzgorri_by_Aitzol_Berasategi.jpg", "Autumn at Aitzgorri", "Aitzol Berasategi", BY,
+     "Green pasture, copper woods and a blue Basque ridge."},
+    {"life_by_Aitzol_Berasategi.jpg", "Forest Stream", "Aitzol Berasategi", BY,
+     "Water finds its way down between mossy rocks."},
+    {"seeding_by_Clements_Engelhardt.jpg", "Dandelion Clocks", "Clemens Engelhardt", ZERO,
+     "A meadow gone to seed in the evening light."},
+    {"Wine_by_Jakkub_Mede.jpg", "Wine and a Drum", "Jakub Mede", BY,
+     "Everything is ready for a quiet night in."},
+    {"sunset_by_Aitzol_Berasategi.jpg", "Sunset from the Summit", "Aitzol Berasategi", BY,
+     "The sun goes down behind range after range of hills."},
+    {"Dragonfly_by_Bolly.jpg", "Dragonfly", "Bolly", BY_SA,
+     "A dragonfly rests on a twig, nearly lost among the leaves."},
+});
+
+}  // namespace
+
+std::vector<Photograph> StarterLibrary() {
+  std::vector<Photograph> photographs;
+  for (const Entry& entry : ENTRIES) {
+    photographs.push_back(
+        {.file = std::filesystem::path(FOLDER) / entry.file,
+         .texts = {.title = entry.title,
+                   .artist = entry.author,
+                   .description = fmt::format("Photograph by {}, 2018, under the licence {}. "
+                                              "Scaled to fit the table.",
+                                              entry.author, entry.licence.name),
+                   .shortDescription = entry.caption,
+                   .linkText = entry.licence.name,
+                   .linkUrl = entry.licence.url}});
+  }
+  return photographs;
+}
+
+}  // namespace piecemeal::server
