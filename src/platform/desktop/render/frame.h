@@ -35,6 +35,9 @@ struct Frame {
   /// 1 with anti-aliasing; so steep without it that an edge's coverage is all or nothing.
   [[nodiscard]] float EdgeSharpness() const;
 
+  /// Binds a texture that lies flat at a height and repeats so often to a unit of the world.
+  void BindFlat(const GlTexture& _texture, int _unit, GlTexture::Filter _filter, glm::vec2 _repeats, float _z) const;
+
   const Scene& scene;
   glm::ivec2 size;
   QualityPreset preset;

@@ -2,7 +2,9 @@
 
 #include <QFile>
 #include <QOpenGLContext>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <bit>
 #include <vector>
 
@@ -81,9 +83,17 @@ void GlTexture::Repeat() {
 void GlTexture::Bind(int _unit, Filter _filter) const {
   gl.glActiveTexture(GL_TEXTURE0 + _unit);
   gl.glBindTexture(GL_TEXTURE_2D, id);
+  gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
   gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinifyingFilter(_filter));
   gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER,
                      _filter == Filter::NEAREST ? GL_NEAREST : GL_LINEAR);
+}
+
+void GlTexture::BindForDensity(int _unit, float _texelsPerPixel) const {
+  Bind(_unit, Filter::LINEAR);
+  const auto longestSide = static_cast<float>(std::max(size.x, size.y));
+  const int level = std::ilogb(std::clamp(_texelsPerPixel, 1.0F, longestSide));
+  gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, level);
 }
 
 GlTarget::GlTarget(Gl& _gl, const GlTexture& _color, const GlTexture* _depth)

@@ -38,8 +38,7 @@ float PixelsPerCell(const Frame& _frame, float _level) {
   return _frame.PixelsPerUnit(_frame.DepthOfLevel(_level)) * _frame.cellSize;
 }
 
-GlProgram& UseWithMask(GlProgram& _program, const GlTexture& _mask) {
-  _mask.Bind(MASK_UNIT, GlTexture::Filter::NEAREST_MIPMAP);
+GlProgram& UseWithMask(GlProgram& _program) {
   return _program.Use()
       .Set("uMask", MASK_UNIT)
       .Set("uMaskLayout",
@@ -150,7 +149,7 @@ std::vector<PiecePass::Layer> PiecePass::Prepare(const Frame& _frame) {
 }
 
 void PiecePass::DrawSilhouettes(const Layer& _layer, const Silhouette& _silhouette) {
-  UseWithMask(silhouette, mask)
+  UseWithMask(silhouette)
       .Set("uToClip", _silhouette.toClip)
       .Set("uPlacement", glm::vec3(_silhouette.offset, _silhouette.level))
       .Set("uFade", _silhouette.fade)
@@ -164,6 +163,7 @@ void PiecePass::CastShadows(const Frame& _frame, const std::vector<Layer>& _laye
   const glm::mat4 toMap = _shadowMap.Begin(_frame);
   const float texelInCells =
       2 / toMap[0].x / static_cast<float>(_frame.preset.shadowMapSize) / _frame.cellSize;
+  mask.BindForDensity(MASK_UNIT, ShapeMask::TEXELS_PER_CELL * texelInCells);
   for (const Layer& layer : _layers) {
     const float top = layer.level + scene.pieceThickness;
     const float height = top - scene.tableLevel;
@@ -222,7 +222,7 @@ void PiecePass::UseFaceProgram(FacePrograms& _programs, const Frame& _frame, con
                                const ShadowMap* _shadowMap) {
   const Scene& scene = _frame.scene;
   GlProgram& solid = _shadowMap != nullptr ? _programs.shadowed : _programs.solid;
-  GlProgram& program = UseWithMask(scene.simplePieces ? _programs.simple : solid, mask);
+  GlProgram& program = UseWithMask(scene.simplePieces ? _programs.simple : solid);
   program.Set("uPicture", PICTURE_UNIT)
       .Set("uToClip", _frame.toClip)
       .Set("uGrid", glm::vec2(scene.grid))
@@ -240,10 +240,12 @@ void PiecePass::UseFaceProgram(FacePrograms& _programs, const Frame& _frame, con
 
 void PiecePass::Draw(const Frame& _frame, const Layer& _layer, const GlTexture& _picture,
                      const ShadowMap* _shadowMap) {
+  // Distances bear any mipmap well, so one serves the whole layer even under a tilted camera.
+  mask.BindForDensity(MASK_UNIT, ShapeMask::TEXELS_PER_CELL / PixelsPerCell(_frame, _layer.level));
   DrawGroundShade(_frame, _layer, _shadowMap == nullptr && !_frame.scene.simplePieces);
   DrawWalls(_frame, _layer);
 
-  _picture.Bind(PICTURE_UNIT, _frame.preset.pictureFilter);
+  _frame.BindFlat(_picture, PICTURE_UNIT, _frame.preset.pictureFilter, 1.0F / _frame.scene.board.size, _layer.level);
   if (_layer.tiled.count > 0) {
     UseFaceProgram(tiledFaces, _frame, _layer, _shadowMap);
     gl.glDisable(GL_BLEND);

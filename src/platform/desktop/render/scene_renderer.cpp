@@ -55,6 +55,8 @@ void SceneRenderer::Passes::DrawTable(const Frame& _frame,
   };
 
   surface.Draw(_frame, _shadows);
+  // Lets a software rasteriser's threads fill in the table while this one sets the pieces up.
+  gl.glFlush();
   if (scene.box) {
     const float lid = scene.box->position.z + SceneBox::SIZE.z * scene.box->scale;
     const auto onLid = std::find_if(

@@ -11,7 +11,7 @@ namespace piecemeal {
 namespace {
 
 constexpr int TILE = ShapeMask::TILE_TEXELS;
-constexpr float TEXELS_PER_CELL = TILE / ShapeMask::TILE_CELLS;
+constexpr float TEXELS_PER_CELL = ShapeMask::TEXELS_PER_CELL;
 constexpr float FAR_AWAY = 10;
 
 /// Where a texel lies relative to one side.

@@ -20,6 +20,7 @@ class ShapeMask {
   /// A tile shows the cell and this much around it.
   static constexpr float TILE_MARGIN = 0.5F;
   static constexpr float TILE_CELLS = 1 + 2 * TILE_MARGIN;
+  static constexpr float TEXELS_PER_CELL = TILE_TEXELS / TILE_CELLS;
   /// The distances, in cells, at which the two distance channels saturate.
   static constexpr float FINE_RANGE = 0.0625F;
   static constexpr float WIDE_RANGE = 0.25F;

@@ -56,7 +56,7 @@ void SurfacePass::Draw(const Frame& _frame, const ShadowMap* _shadowMap) {
       (_shadowMap != nullptr ? shadowed : plain).Use().Set("uToClip", _frame.toClip);
   if (_shadowMap != nullptr) _shadowMap->Apply(program, _frame);
 
-  wood.Bind(0, GlTexture::Filter::NEAREST_MIPMAP);
+  _frame.BindFlat(wood, 0, GlTexture::Filter::NEAREST_MIPMAP, woodRepeats, scene.tableLevel);
   program.Set("uOuter", glm::vec4(low, high))
       .Set("uInner", glm::vec4(-half + TUCK, half - TUCK))
       .Set("uLevel", scene.tableLevel)
@@ -64,10 +64,11 @@ void SurfacePass::Draw(const Frame& _frame, const ShadowMap* _shadowMap) {
       .Set("uTint", glm::vec3(1));
   band.Draw();
 
-  felt.Bind(0, GlTexture::Filter::NEAREST_MIPMAP);
+  const glm::vec2 feltRepeats(woodRepeats.y * FELT_REPEATS);
+  _frame.BindFlat(felt, 0, GlTexture::Filter::NEAREST_MIPMAP, feltRepeats, scene.board.level);
   program.Set("uOuter", glm::vec4(-half, half))
       .Set("uLevel", scene.board.level)
-      .Set("uRepeats", glm::vec2(woodRepeats.y * FELT_REPEATS))
+      .Set("uRepeats", feltRepeats)
       .Set("uTint", scene.board.color * FELT_GAIN);
   square.Draw();
 
