@@ -144,7 +144,7 @@ struct Scene {
 
   /// The height of the wooden table, and how often its grain repeats over `TABLE_EXTENT` units each
   /// way.
-  static constexpr float TABLE_EXTENT = 100;
+  static constexpr float TABLE_EXTENT = 70;
   float tableLevel = 0.046F;
   glm::vec2 tableTiling{20, 50};
   SceneBoard board;

@@ -58,11 +58,13 @@ float Frame::DepthOfLevel(float _z) const {
   return std::max((_z - scene.camera.position.z) / scene.camera.Forward().z, LEAST_DEPTH);
 }
 
-void Frame::BindFlat(const GlTexture& _texture, int _unit, GlTexture::Filter _filter, glm::vec2 _repeats, float _z) const {
+void Frame::BindFlat(const GlTexture& _texture, int _unit, GlTexture::Filter _filter,
+                     glm::vec2 _repeats, float _z) const {
   // Seen from straight above, every pixel would choose the same mipmap.
   if (_filter == GlTexture::Filter::NEAREST_MIPMAP && scene.camera.tilt == 0) {
     const glm::vec2 texelsPerUnit = glm::vec2(_texture.Size()) * _repeats;
-    _texture.BindForDensity(_unit, std::max(texelsPerUnit.x, texelsPerUnit.y) / PixelsPerUnit(DepthOfLevel(_z)));
+    _texture.BindForDensity(
+        _unit, std::max(texelsPerUnit.x, texelsPerUnit.y) / PixelsPerUnit(DepthOfLevel(_z)));
   } else {
     _texture.Bind(_unit, _filter);
   }

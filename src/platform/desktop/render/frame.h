@@ -36,7 +36,8 @@ struct Frame {
   [[nodiscard]] float EdgeSharpness() const;
 
   /// Binds a texture that lies flat at a height and repeats so often to a unit of the world.
-  void BindFlat(const GlTexture& _texture, int _unit, GlTexture::Filter _filter, glm::vec2 _repeats, float _z) const;
+  void BindFlat(const GlTexture& _texture, int _unit, GlTexture::Filter _filter, glm::vec2 _repeats,
+                float _z) const;
 
   const Scene& scene;
   glm::ivec2 size;

@@ -4,8 +4,8 @@
 #include <QOpenGLContext>
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <bit>
+#include <cmath>
 #include <vector>
 
 #include <glm/gtc/type_ptr.hpp>

@@ -45,8 +45,8 @@ class GlTexture : public GlObject {
   void GenerateMipmaps();
   void Repeat();
   void Bind(int _unit, Filter _filter) const;
-  /// Binds the one mipmap that suits a density, to be filtered linearly. A software rasteriser then need not choose
-  /// a mipmap for every pixel, which is a third of what a look-up costs it.
+  /// Binds the one mipmap that suits a density, to be filtered linearly. A software rasteriser then
+  /// need not choose a mipmap for every pixel, which is a third of what a look-up costs it.
   void BindForDensity(int _unit, float _texelsPerPixel) const;
 
  private:

@@ -245,7 +245,8 @@ void PiecePass::Draw(const Frame& _frame, const Layer& _layer, const GlTexture& 
   DrawGroundShade(_frame, _layer, _shadowMap == nullptr && !_frame.scene.simplePieces);
   DrawWalls(_frame, _layer);
 
-  _frame.BindFlat(_picture, PICTURE_UNIT, _frame.preset.pictureFilter, 1.0F / _frame.scene.board.size, _layer.level);
+  _frame.BindFlat(_picture, PICTURE_UNIT, _frame.preset.pictureFilter,
+                  1.0F / _frame.scene.board.size, _layer.level);
   if (_layer.tiled.count > 0) {
     UseFaceProgram(tiledFaces, _frame, _layer, _shadowMap);
     gl.glDisable(GL_BLEND);

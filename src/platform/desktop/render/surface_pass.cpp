@@ -11,8 +11,6 @@ constexpr glm::ivec2 FELT_TEXELS{512, 512};
 /// The felt repeats this often across a plank pattern's width, so that its fibres shrink with the
 /// pieces too.
 constexpr float FELT_REPEATS = 2.5F;
-/// The felt's texture is darker than white on average; this brings the mat back to its colour.
-constexpr float FELT_GAIN = 1.14F;
 
 /// The wood reaches this far under the mat, so that no crack opens between them.
 constexpr float TUCK = 0.02F;
@@ -69,7 +67,7 @@ void SurfacePass::Draw(const Frame& _frame, const ShadowMap* _shadowMap) {
   program.Set("uOuter", glm::vec4(-half, half))
       .Set("uLevel", scene.board.level)
       .Set("uRepeats", feltRepeats)
-      .Set("uTint", scene.board.color * FELT_GAIN);
+      .Set("uTint", scene.board.color);
   square.Draw();
 
   gl.glEnable(GL_BLEND);

@@ -9,5 +9,5 @@ void main() {
   float fibres = tilingNoise(curled, vec2(380.0, 60.0)) + tilingNoise(curled, vec2(60.0, 380.0)) +
                  tilingNoise(diagonal, vec2(270.0, 40.0)) + tilingNoise(diagonal, vec2(40.0, 270.0));
   float nap = tilingNoise(vPoint, vec2(19.0)) * 0.5 + tilingNoise(vPoint, vec2(53.0)) + tilingNoise(vPoint, vec2(131.0));
-  oColor = vec4(vec3(0.82 + 0.085 * fibres + 0.04 * nap), 1.0);
+  oColor = vec4(vec3(0.85 + 0.085 * fibres + 0.04 * nap), 1.0);
 }

@@ -12,8 +12,10 @@ out vec4 oColor;
 
 // All within this much of the focus stays sharp, so that a table seen from straight above is sharp all over.
 const float SHARP_DEPTH = 0.03;
-const float SHARP_SHARE = 0.07;
-const float DEFOCUS_GAIN = 3.0;
+const float SHARP_SHARE = 0.1;
+const float DEFOCUS_GAIN = 2.6;
+
+const float DARKEST_CORNER = 0.34;
 
 const int MOTION_SAMPLES = 6;
 // The share of a frame for which the shutter is open, and the longest smear as a share of the screen.
@@ -40,6 +42,6 @@ void main() {
   float miss = abs(1.0 / inverseDepth - uFocusDistance) - SHARP_DEPTH - SHARP_SHARE * uFocusDistance;
   color = mix(color, texture(uBlurred, vPoint).rgb, saturate(miss * inverseDepth * DEFOCUS_GAIN * uDefocus));
 
-  color *= 1.0 - uVignette * 0.42 * smoothstep(0.3, 2.3, dot(clip.xy, clip.xy));
+  color *= 1.0 - uVignette * DARKEST_CORNER * smoothstep(0.35, 2.2, dot(clip.xy, clip.xy));
   oColor = vec4(color, 1.0);
 }
