@@ -1,7 +1,7 @@
 #include "platform/piece_shapes.h"
 
 #include <algorithm>
-#include <random>
+#include <cmath>
 
 #include <glm/common.hpp>
 
@@ -11,8 +11,9 @@ namespace {
 constexpr int SETS = PieceShape::SETS_PER_AXIS;
 constexpr int TYPES_PER_ROW = 3;
 
-/// Any seed gives pieces that fit; this one gives a pleasing mix.
-constexpr std::uint32_t CUT_SEED = 20;
+/// Any seed gives pieces that fit; this one gives every arrangement of tabs, and no row of tabs
+/// that all point one way.
+constexpr std::uint64_t CUT_SEED = 2501;
 
 struct Range {
   float low;
@@ -21,10 +22,10 @@ struct Range {
 
 // The proportions of a tab, in cells.
 constexpr Range NECK_CENTRE{0.45F, 0.55F};
-constexpr Range NECK_HALF_WIDTH{0.066F, 0.084F};
+constexpr Range NECK_HALF_WIDTH{0.072F, 0.092F};
 constexpr Range HEAD_LEAN{-0.022F, 0.022F};
-constexpr Range HEAD_HALF_WIDTH{0.118F, 0.142F};
-constexpr Range HEAD_TOP{0.215F, 0.255F};
+constexpr Range HEAD_HALF_WIDTH{0.128F, 0.156F};
+constexpr Range HEAD_TOP{0.225F, 0.265F};
 constexpr Range SHOULDER_DIP{0.022F, 0.055F};
 constexpr Range CORNER_SWING{-0.012F, 0.022F};
 constexpr float HEAD_FLATTENING = 0.82F;
@@ -37,25 +38,24 @@ constexpr float QUARTER_ARC = 0.5523F;
 /// pattern.
 constexpr float ODD_TAB_SHARE = 0.25F;
 
-/// The cuts are the same on every machine: the standard fixes this generator's raw output, and only
-/// that is used.
+/// Gives each cut its own numbers, the same on every machine.
 class CutDice {
  public:
-  explicit CutDice(std::uint32_t _cut) : generator(CUT_SEED * PieceShape::COUNT + _cut) {
-    generator.discard(WARM_UP);
-  }
+  explicit CutDice(std::uint64_t _cut) : state(CUT_SEED * PieceShape::COUNT + _cut) {}
 
   float Roll(Range _range) {
+    // Folding the high half in keeps neighbouring cuts from rolling related numbers.
+    for (int round = 0; round < 2; ++round)
+      state = (state ^ (state >> HALF_BITS)) * ODD_MULTIPLIER + 1;
     return glm::mix(_range.low, _range.high,
-                    static_cast<float>(generator()) / static_cast<float>(Generator::max()));
+                    std::ldexp(static_cast<float>(state >> HALF_BITS), -HALF_BITS));
   }
 
  private:
-  using Generator = std::minstd_rand;
-  /// Neighbouring seeds start out with similar values.
-  static constexpr int WARM_UP = 8;
+  static constexpr int HALF_BITS = 32;
+  static constexpr std::uint64_t ODD_MULTIPLIER = 0x9E3779B97F4A7C15;
 
-  Generator generator;
+  std::uint64_t state;
 };
 
 using Curve = std::array<glm::vec2, 4>;
@@ -104,7 +104,7 @@ CellPath HalfCut(float _cornerX, float _neckCentre, glm::vec2 _top, CutDice& _di
 /// The cut above (or, when upright, to the left of) a set, counted from 0. It runs from (0, 0) to
 /// (1, 0).
 CellPath Cut(int _row, int _column, bool _upright, int _steps) {
-  CutDice dice(static_cast<std::uint32_t>((_row * SETS + _column) * 2 + (_upright ? 1 : 0)));
+  CutDice dice(static_cast<std::uint64_t>((_row * SETS + _column) * 2 + (_upright ? 1 : 0)));
   const bool classic = ((_row + _column) % 2 == 0) == _upright;
   const bool odd = dice.Roll({0, 1}) < ODD_TAB_SHARE;
   const float neckCentre = dice.Roll(NECK_CENTRE);

@@ -31,19 +31,23 @@ class Joins {
         places(static_cast<std::size_t>(grid.x + 2) * static_cast<std::size_t>(grid.y + 2)) {
     for (const VisiblePiece& visible : _visible) places[Index(visible, {})].piece = visible.piece;
     for (const VisiblePiece& visible : _visible) {
-      places[Index(visible, {})].enclosed = std::ranges::all_of(
+      places[Index(visible, {})].joinedSides = std::ranges::count_if(
           NEIGHBOURS, [&](glm::ivec2 _step) { return IsJoined(visible, _step); });
     }
   }
 
+  [[nodiscard]] bool IsAlone(const VisiblePiece& _visible) const {
+    return places[Index(_visible, {})].joinedSides == 0;
+  }
+
   [[nodiscard]] bool IsEnclosed(const VisiblePiece& _visible, glm::ivec2 _step = {}) const {
-    return places[Index(_visible, _step)].enclosed;
+    return places[Index(_visible, _step)].joinedSides == std::ssize(NEIGHBOURS);
   }
 
  private:
   struct Place {
     const ScenePiece* piece = nullptr;
-    bool enclosed = false;
+    std::ptrdiff_t joinedSides = 0;
   };
 
   /// The places have an empty border around the grid.
@@ -118,7 +122,8 @@ std::vector<PieceLayer> ArrangeInLayers(const Scene& _scene) {
   const Joins joins(_scene, visible);
   // Keeping the scene's order within a layer stops overlapping tabs from flickering while the
   // physics settles.
-  for (const VisiblePiece& candidate : visible) {
+  for (VisiblePiece candidate : visible) {
+    candidate.joined = !joins.IsAlone(candidate);
     const auto above = std::upper_bound(
         layers.begin(), layers.end(), candidate.piece->position.z,
         [](float _height, const PieceLayer& _layer) { return _height < _layer.level; });

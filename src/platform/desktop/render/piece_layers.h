@@ -12,6 +12,8 @@ struct VisiblePiece {
   /// The world's steps for one cell across and one cell down its picture.
   glm::vec2 across{};
   glm::vec2 down{};
+  /// It fits at least one of its neighbours.
+  bool joined = false;
 };
 
 /// Pieces that lie at about the same height, in the scene's order.

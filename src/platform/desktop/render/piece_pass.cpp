@@ -11,6 +11,9 @@ constexpr int INSTANCE_ATTRIBUTES = 4;
 constexpr int MASK_UNIT = 0;
 constexpr int PICTURE_UNIT = 1;
 
+/// Joined pieces both cover their seam, so that nothing shows through it.
+constexpr float SEAM_OVERLAP = 0.7F;
+
 /// A level of detail serves until a cell covers this many pixels for each of its curve steps.
 constexpr float PIXELS_PER_CURVE_STEP = 45;
 
@@ -97,7 +100,8 @@ PiecePass::Instance PiecePass::Describe(const VisiblePiece& _visible) const {
           .across = _visible.across,
           .down = _visible.down,
           .bounds = bounds[piece.shape.Index()],
-          .maskTile = ShapeMask::Tile(piece.shape),
+          .maskTile = static_cast<float>(piece.shape.Index()),
+          .overlap = _visible.joined ? SEAM_OVERLAP : 0,
           .pictureCell = {piece.column - 1, piece.row - 1}};
 }
 
@@ -227,6 +231,7 @@ void PiecePass::UseFaceProgram(FacePrograms& _programs, const Frame& _frame, con
       .Set("uToClip", _frame.toClip)
       .Set("uGrid", glm::vec2(scene.grid))
       .Set("uThickness", scene.pieceThickness)
+      .Set("uEyeHeight", scene.camera.position.z)
       .Set("uCellPixels", _frame.PixelsPerUnit(1) * _frame.cellSize)
       .Set("uTowardsLamp", TOWARDS_LAMP)
       .Set("uEdgeSharpness", _frame.EdgeSharpness());

@@ -48,7 +48,9 @@ class PiecePass {
     glm::vec2 across;
     glm::vec2 down;
     ShapeMask::Bounds bounds;
-    glm::vec2 maskTile;
+    float maskTile;
+    /// Pixels by which the face is drawn too large.
+    float overlap;
     glm::vec2 pictureCell;
   };
 

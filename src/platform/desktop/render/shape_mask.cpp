@@ -133,7 +133,7 @@ ShapeMask::ShapeMask() : texels(static_cast<std::size_t>(SIDE_TEXELS) * SIDE_TEX
       sides[slot] = (shape.IsStraight(side) ? straight : cut)[slot].data();
     }
 
-    const glm::ivec2 corner = Tile(shape) * TILE;
+    const glm::ivec2 corner = glm::ivec2(index % TILES_PER_SIDE, index / TILES_PER_SIDE) * TILE;
     for (int y = 0; y < TILE; ++y) {
       Texel* row = &texels[(corner.y + y) * SIDE_TEXELS + corner.x];
       for (int x = 0; x < TILE; ++x) {
@@ -146,10 +146,6 @@ ShapeMask::ShapeMask() : texels(static_cast<std::size_t>(SIDE_TEXELS) * SIDE_TEX
       }
     }
   }
-}
-
-glm::ivec2 ShapeMask::Tile(PieceShape _shape) {
-  return {_shape.Index() % TILES_PER_SIDE, _shape.Index() / TILES_PER_SIDE};
 }
 
 ShapeMask::Bounds ShapeMask::OutlineBounds(PieceShape _shape) {

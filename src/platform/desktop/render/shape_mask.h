@@ -42,10 +42,9 @@ class ShapeMask {
 
   ShapeMask();
 
-  /// Row by row from the top.
+  /// Row by row from the top. The tiles follow each other in the same way, by the index of their
+  /// shapes.
   [[nodiscard]] const std::vector<Texel>& Texels() const { return texels; }
-  /// The column and row of a shape's tile.
-  [[nodiscard]] static glm::ivec2 Tile(PieceShape _shape);
   [[nodiscard]] static Bounds OutlineBounds(PieceShape _shape);
 
  private:

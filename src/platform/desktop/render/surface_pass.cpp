@@ -15,7 +15,7 @@ constexpr float FELT_REPEATS = 2.5F;
 /// The wood reaches this far under the mat, so that no crack opens between them.
 constexpr float TUCK = 0.02F;
 constexpr float HEM_PIXELS = 3.5F;
-constexpr float HEM_SHADE = 0.55F;
+constexpr float HEM_SHADE = 0.42F;
 
 }  // namespace
 

@@ -8,7 +8,10 @@ vec2 quadCorner(int vertex) { return vec2(vertex & 1, (vertex >> 1) & 1); }
 float coverage(float pixelsInside, float sharpness) { return saturate(pixelsInside * sharpness + 0.5); }
 
 // A piece's cell point in the mask. The tiling is the margin around a cell, a tile's cells and the tiles to a side.
-vec2 maskPoint(vec2 cellPoint, vec2 tile, vec3 tiling) { return (tile + (cellPoint + tiling.x) / tiling.y) / tiling.z; }
+vec2 maskPoint(vec2 cellPoint, float tile, vec3 tiling) {
+  float row = floor((tile + 0.5) / tiling.z);
+  return (vec2(tile - row * tiling.z, row) + (cellPoint + tiling.x) / tiling.y) / tiling.z;
+}
 
 // How squarely a direction in a piece's cell faces the lamp is its product with this.
 vec2 lampInCell(vec4 axes, vec2 towardsLamp) {

@@ -5,6 +5,7 @@ uniform float uEdgeSharpness;
 in vec4 vMaskAndPicture;
 flat in vec4 vEdge;
 flat in vec4 vLook;
+flat in float vOverlap;
 out vec4 oColor;
 
 #ifdef RECEIVE_SHADOWS
@@ -23,15 +24,15 @@ void main() {
   vec3 color = texture(uPicture, vMaskAndPicture.zw, SHARPEN).rgb;
   float inside = dot(mask.ra, vEdge.xy);
 #ifdef TILED
-  // Outside the outline lies a neighbour, whose edge faces the other way.
-  mask.gb *= sign(inside);
-  inside = abs(inside);
   float alpha = 1.0;
 #else
-  // A little too large: where two pieces meet, both cover the seam and nothing shows through.
-  float alpha = coverage(inside + 0.7, uEdgeSharpness);
+  float alpha = coverage(inside + vOverlap, uEdgeSharpness);
   if (alpha <= 0.0) discard;
 #endif
+
+  // What is drawn outside the outline belongs to a neighbour, whose edge faces the other way.
+  mask.gb *= sign(inside);
+  inside = abs(inside);
 
   float rim = saturate(1.0 - inside * vLook.z);
 #ifdef BEVEL
