@@ -1,5 +1,9 @@
 #pragma once
 
+#include "friends/friend_events.h"
+#include "friends/friends_page.h"
+#include "friends/stats_page.h"
+
 namespace piecemeal {
 
 class Main;
@@ -10,6 +14,10 @@ struct FriendsFeature {
 
   /// Connects the news and the events to this feature, once all features exist.
   void Wire(Main& _main);
+
+  FriendEvents friendEvents;
+  FriendsPage friendsPage;
+  StatsPage statsPage;
 };
 
 }  // namespace piecemeal

@@ -1,0 +1,95 @@
+#include "friends/stats_page.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+#include "link/web_service.h"
+#include "platform/localization.h"
+#include "platform/platform.h"
+#include "shell/language.h"
+#include "shell/notification.h"
+#include "shell/reply_judge.h"
+#include "shell/state/account.h"
+#include "shell/state/server_time.h"
+
+namespace piecemeal {
+namespace {
+
+/// What stands between the numbers of a short date in that locale.
+QString DateSeparator(const QLocale& _locale) {
+  static const QRegularExpression SEPARATOR("[^dMy]");
+  return SEPARATOR.match(_locale.dateFormat(QLocale::ShortFormat)).captured();
+}
+
+}  // namespace
+
+StatsPage::StatsPage(Shell& _shell)
+    : Page(_shell, PageId::Stats, QUrl("qrc:/Piecemeal/Friends/StatsView.qml")),
+      requests(_shell.scheduler) {
+  connect(&shell.language, &Language::languageChanged, this, &StatsPage::changed);
+}
+
+void StatsPage::OnEnable() {
+  showStatsToggle = shell.account.show_stats;
+  Populate();
+}
+
+void StatsPage::Populate() {
+  emit changed();
+  if (!prevUpdateRanksTime ||
+      shell.clock.UnscaledTime() - *prevUpdateRanksTime >= UPDATE_RANKS_INTERVAL) {
+    tasks.Start(UpdateRanks_Coroutine());
+  }
+}
+
+QVariantMap StatsPage::Totals() const {
+  const Account& account = shell.account;
+  return {{"num_pieces_connected_monthly", account.num_pieces_connected_monthly},
+          {"num_pieces_connected", account.num_pieces_connected},
+          {"num_puzzles_completed_monthly", account.num_puzzles_completed_monthly},
+          {"num_puzzles_completed", account.num_puzzles_completed},
+          {"num_puzzles_played", account.num_puzzles_played}};
+}
+
+QString StatsPage::StartDate() const {
+  constexpr double YEAR_9999 = 253'370'764'800;
+  const auto created =
+      static_cast<std::int64_t>(std::clamp(shell.account.creation_time, 0.0, YEAR_9999));
+  const QDate date =
+      ServerTime::UnixTimeToDateTime(created - shell.serverTime.serverTimeDelta).date();
+  const QStringList numbers = {QString::number(date.month()), QString::number(date.day()),
+                               QString::number(date.year() % 100)};
+  return numbers.join(DateSeparator(shell.platform.localization.Locale()));
+}
+
+void StatsPage::ShowRanks(const Json& _resultJSON) {
+  connectionsMonthly.Show(_resultJSON["num_pieces_connected_monthly"]);
+  connectionsAllTime.Show(_resultJSON["num_pieces_connected"]);
+  completedMonthly.Show(_resultJSON["num_puzzles_completed_monthly"]);
+  completedAllTime.Show(_resultJSON["num_puzzles_completed"]);
+}
+
+Task StatsPage::UpdateRanks_Coroutine() {
+  ShowRanks({});
+  const Reply reply = co_await shell.web.GetAnonymously("ranks.json");
+  // The file has no "success" key: any JSON will do, and the judge only explains the rest.
+  if (!reply.json && !shell.replies.Accept(reply)) co_return;
+  prevUpdateRanksTime = shell.clock.UnscaledTime();
+  ShowRanks(*reply.json);
+}
+
+void StatsPage::OnValueChanged_ShowStats(bool _show) {
+  showStatsToggle = _show;
+  emit changed();
+  requests.Start(SetShowStats_Coroutine(_show));
+}
+
+Task StatsPage::SetShowStats_Coroutine(bool _show) {
+  const Reply reply = co_await shell.web.Get("set_show_stats", {{"show_stats", _show}});
+  if (!shell.replies.Accept(reply)) co_return;
+  shell.account.show_stats = _show;
+  shell.notification.ShowNotification(
+      shell.Translate(_show ? "Messages/show_stats_on" : "Messages/show_stats_off"));
+}
+
+}  // namespace piecemeal
