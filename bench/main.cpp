@@ -6,13 +6,15 @@
 #include "figures.h"
 
 namespace piecemeal {
+Figures RelayBench(int& _argc, char** _argv);
 Figures VoiceBench(int& _argc, char** _argv);
-}
+}  // namespace piecemeal
 
 int main(int _argc, char** _argv) {
   using namespace piecemeal;
   // Each suite makes the kind of Qt application that it needs from the arguments.
   const std::map<std::string_view, Figures (*)(int&, char**)> SUITES = {
+      {"relay", RelayBench},
       {"voice", VoiceBench},
   };
 

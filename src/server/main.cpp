@@ -123,7 +123,7 @@ class Commands {
     if (serve.fillLibrary) Operate().FillEmptyLibrary(StarterLibrary());
     const Server server(settings, clock);
     fmt::print("ready http={} game={} voice={}\n", server.HttpPort(), server.GamePort(),
-               settings.voicePort);
+               server.VoicePort());
     std::fflush(stdout);
     Log::Info("Serving {} on {}", dataFolder, settings.listenAddress);
 

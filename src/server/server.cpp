@@ -7,6 +7,8 @@
 namespace piecemeal::server {
 namespace {
 
+/// Apps can tell several groups of servers apart, and this is the only one.
+constexpr int SEGMENT_ID = 1;
 constexpr std::chrono::milliseconds HOUSEKEEPING_PERIOD(500);
 
 std::vector<std::string> TakeAnnouncements(Store& _store) {
@@ -26,9 +28,16 @@ Server::Server(const ServerSettings& _settings, const Clock& _clock)
             .port = _settings.gamePort,
             .rateLimits = _settings.rateLimits},
            directory),
+      voice({.address = _settings.listenAddress,
+             .port = _settings.voicePort,
+             .segmentID = SEGMENT_ID,
+             .rateLimits = _settings.rateLimits},
+            VoiceKeys::LoadOrMake(_settings.dataFolder / "voice.key"), game.GetPresence(), _clock),
       web({.publicUrl = _settings.publicUrl,
            .tls = !_settings.tlsCertificate.empty(),
+           .segmentID = SEGMENT_ID,
            .gamePort = game.Port(),
+           .voiceSettings = std::bind_front(&VoiceRelay::SettingsFor, &voice),
            .newAccountsMayHost = _settings.newAccountsMayHost,
            .rateLimits = _settings.rateLimits,
            .contactUrl = _settings.contactUrl},

@@ -9,6 +9,7 @@
 #include "server/store/gallery.h"
 #include "server/store/store.h"
 #include "server/store_directory.h"
+#include "server/voice/voice_relay.h"
 #include "server/web/http/http_server.h"
 #include "server/web/web_service.h"
 
@@ -22,6 +23,7 @@ class Server {
 
   int HttpPort() const { return http.Port(); }
   int GamePort() const { return game.Port(); }
+  int VoicePort() const { return voice.Port(); }
 
   GameControl& Game() { return game; }
 
@@ -35,6 +37,7 @@ class Server {
   Mailer mailer;
   StoreDirectory directory;
   GameServer game;
+  VoiceRelay voice;
   WebService web;
   HttpServer http;
   std::jthread housekeeper;

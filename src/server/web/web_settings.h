@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
+
+#include "base/voice_settings.h"
 
 namespace piecemeal::server {
 
@@ -10,7 +13,10 @@ struct WebSettings {
   /// told the address that it used itself.
   std::string publicUrl = {};
   bool tls = false;
+  int segmentID = 0;
   int gamePort = 0;
+  /// Given the host by which an app knows this server.
+  std::function<VoiceSettings(std::string_view)> voiceSettings;
   bool newAccountsMayHost = false;
   bool rateLimits = true;
   std::string contactUrl = {};

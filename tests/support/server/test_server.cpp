@@ -53,6 +53,7 @@ void TestServer::Start() {
   running = std::make_unique<server::Server>(settings, clock);
   settings.httpPort = running->HttpPort();
   settings.gamePort = running->GamePort();
+  settings.voicePort = running->VoicePort();
 }
 
 int TestServer::AddPuzzle(const std::string& _title, QSize _size) {

@@ -13,7 +13,6 @@ namespace {
 
 constexpr int REQUIRED_CLIENT_VERSION = 18;
 /// There is one server process, so everybody is in the same segment, on the same game server.
-constexpr int SEGMENT_ID = 1;
 constexpr int GAME_SERVER_ID = 1;
 
 /// From now on the game server takes this device for this user, and for nobody else.
@@ -56,10 +55,12 @@ void AddAccount(Reply& _reply, Tables& _db, const User& _user, UnixTime _now) {
 }
 
 void AddServerFacts(Reply& _reply, Tables& _db, const Call& _call) {
+  const std::string host = HostOfWebAddress(_call.BaseUrl()).value_or("");
+  const VoiceSettings voice = _call.settings.voiceSettings(host);
   const Reply gameServer = Reply()
                                .Int("ID", GAME_SERVER_ID)
                                .Text("name", "Piecemeal")
-                               .Text("address", HostOfWebAddress(_call.BaseUrl()).value_or(""))
+                               .Text("address", host)
                                .Int("port", _call.settings.gamePort)
                                .Text("language", "en");
   Reply schedule;
@@ -76,7 +77,12 @@ void AddServerFacts(Reply& _reply, Tables& _db, const Call& _call) {
       .Text("puzzle_images_dir", Gallery::PICTURES)
       .Text("puzzle_thumbnails_dir", Gallery::THUMBNAILS)
       .Int("server_time", _call.now)
-      .Int("segment_id", SEGMENT_ID)
+      .Int("segment_id", _call.settings.segmentID)
+      .Text("voice_server", voice.server)
+      .Text("voice_issuer", voice.issuer)
+      .Text("voice_domain", voice.domain)
+      .Text("voice_key", voice.key)
+      .Text("voice_relay_key", voice.relayKey)
       .Object("connect_json", schedule)
       .Objects("servers", {gameServer});
 }

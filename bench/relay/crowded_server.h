@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QProcess>
+#include <string>
+#include <vector>
+
+#include "support/temp_folder.h"
+
+namespace piecemeal {
+
+/// The real `piecemeal-server`, on a store that already holds a crowd seated at tables.
+class CrowdedServer {
+ public:
+  struct Player {
+    int userID;
+    std::string clientID;
+    int instanceID;
+  };
+
+  /// Neighbours in `players` share a table.
+  CrowdedServer(int _players, int _roomSize);
+  ~CrowdedServer();
+
+  pid_t Process() const { return static_cast<pid_t>(process.processId()); }
+  double ResidentKilobytes() const;
+
+  std::vector<Player> players;
+  std::string baseUrl;
+  int gamePort = 0;
+
+ private:
+  void Seat(int _players, int _roomSize);
+
+  TempFolder folder;
+  QProcess process;
+};
+
+}  // namespace piecemeal
