@@ -35,6 +35,8 @@ QImage Shrink(const QImage& _picture, int _side, int _minSide) {
 
 /// Cameras store the pixels as the sensor saw them, and note which way was up.
 QImage Upright(const QImage& _picture, std::string_view _bytes) {
+  constexpr std::string_view START_OF_JPEG = "\xFF\xD8";
+  if (!_bytes.starts_with(START_OF_JPEG)) return _picture;
   QBuffer file;
   file.setData(QByteArray::fromRawData(_bytes.data(), std::ssize(_bytes)));
   const QImageIOHandler::Transformations turn = QImageReader(&file, "jpeg").transformation();

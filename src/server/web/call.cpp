@@ -56,7 +56,7 @@ double Call::Decimal(std::string_view _field) const {
 }
 
 void Call::Spend(Limit _limit, std::string_view _whose) const {
-  if (!limiter.Take(_limit, _whose, now)) {
+  if (!limiter.Take(_limit, _whose)) {
     throw Refusal("too_many_attempts", HttpStatus::TooManyRequests);
   }
 }

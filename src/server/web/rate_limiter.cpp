@@ -5,7 +5,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr UnixTime SWEEP_SECONDS = 60;
+constexpr auto SWEEP_PERIOD = 1min;
 constexpr std::size_t MAX_ALLOWANCES = 200'000;
 
 /// `burst` at once, and then one more every `period`.
@@ -27,16 +27,14 @@ Rate RateOf(Limit _limit) {
   return RATES.at(_limit);
 }
 
-Allowance::Time Moment(UnixTime _now) { return Allowance::Time(std::chrono::seconds(_now)); }
-
 }  // namespace
 
-bool RateLimiter::Take(Limit _limit, std::string_view _whose, UnixTime _now) {
+bool RateLimiter::Take(Limit _limit, std::string_view _whose) {
   if (!enabled) return true;
   const std::lock_guard lock(mutex);
-  const Allowance::Time now = Moment(_now);
-  if (std::abs(_now - lastSweep) >= SWEEP_SECONDS) {
-    lastSweep = _now;
+  const Allowance::Time now = Now();
+  if (now - lastSweep >= SWEEP_PERIOD) {
+    lastSweep = now;
     std::erase_if(allowances, [&](const auto& _entry) { return _entry.second.IsFull(now); });
   }
 
@@ -51,10 +49,15 @@ bool RateLimiter::Take(Limit _limit, std::string_view _whose, UnixTime _now) {
   return true;
 }
 
-void RateLimiter::Refund(Limit _limit, std::string_view _whose, UnixTime _now) {
+void RateLimiter::Refund(Limit _limit, std::string_view _whose) {
   const std::lock_guard lock(mutex);
   const auto found = allowances.find({_limit, std::string(_whose)});
-  if (found != allowances.end()) found->second.Spend(-1, Moment(_now));
+  if (found != allowances.end()) found->second.Spend(-1, Now());
+}
+
+Allowance::Time RateLimiter::Now() const {
+  const std::chrono::duration<double> seconds(clock.Monotonic());
+  return Allowance::Time(std::chrono::duration_cast<Allowance::Time::duration>(seconds));
 }
 
 }  // namespace piecemeal::server

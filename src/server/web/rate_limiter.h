@@ -7,8 +7,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/clock.h"
 #include "server/game/allowance.h"
-#include "server/store/database.h"
 
 namespace piecemeal::server {
 
@@ -30,20 +30,23 @@ enum class Limit : std::uint8_t {
 /// Keeps a refilling allowance for each limit and each address or account. For any thread.
 class RateLimiter {
  public:
-  explicit RateLimiter(bool _enabled) : enabled(_enabled) {}
+  RateLimiter(const Clock& _clock, bool _enabled) : clock(_clock), enabled(_enabled) {}
 
   /// Spends one from the allowance; false when there is nothing left.
-  [[nodiscard]] bool Take(Limit _limit, std::string_view _whose, UnixTime _now);
+  [[nodiscard]] bool Take(Limit _limit, std::string_view _whose);
 
   /// For a guess that turned out right. Guesses are paid for in advance, or many could be made at
   /// once before the first is counted.
-  void Refund(Limit _limit, std::string_view _whose, UnixTime _now);
+  void Refund(Limit _limit, std::string_view _whose);
 
  private:
+  Allowance::Time Now() const;
+
+  const Clock& clock;
   bool enabled;
   std::mutex mutex;
   std::map<std::pair<Limit, std::string>, Allowance> allowances;
-  UnixTime lastSweep = 0;
+  Allowance::Time lastSweep;
 };
 
 }  // namespace piecemeal::server

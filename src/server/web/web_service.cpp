@@ -110,7 +110,7 @@ WebService::WebService(WebSettings _settings, const Clock& _clock, Store& _store
       gallery(_gallery),
       mailer(_mailer),
       game(_game),
-      limiter(settings.rateLimits) {}
+      limiter(_clock, settings.rateLimits) {}
 
 std::vector<std::string_view> WebService::EndpointPaths() {
   std::vector<std::string_view> paths(ENDPOINTS.size());
@@ -118,12 +118,10 @@ std::vector<std::string_view> WebService::EndpointPaths() {
   return paths;
 }
 
-UnixTime WebService::Now() const { return static_cast<UnixTime>(clock.UnixTime()); }
-
 Intake WebService::Admit(const WebRequest& _request) {
   const Endpoint* endpoint = FindEndpoint(_request.path);
   const bool isUpload = endpoint != nullptr && endpoint->maxBodyBytes == MAX_UPLOAD_BYTES;
-  if (!limiter.Take(isUpload ? Limit::Uploads : Limit::Requests, _request.origin, Now())) {
+  if (!limiter.Take(isUpload ? Limit::Uploads : Limit::Requests, _request.origin)) {
     return {.refusal = Refuse(endpoint, HttpStatus::TooManyRequests, "too_many_attempts")};
   }
   if (endpoint == nullptr) return {};
@@ -141,7 +139,7 @@ WebResponse WebService::Handle(const WebRequest& _request) {
   // The fields of a request are never logged: passwords and both identifiers are among them.
   try {
     const Reply reply = endpoint->answer({.request = _request,
-                                          .now = Now(),
+                                          .now = static_cast<UnixTime>(clock.UnixTime()),
                                           .settings = settings,
                                           .store = store,
                                           .gallery = gallery,

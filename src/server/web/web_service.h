@@ -3,13 +3,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/clock.h"
 #include "server/web/http/messages.h"
 #include "server/web/rate_limiter.h"
 #include "server/web/web_settings.h"
-
-namespace piecemeal {
-class Clock;
-}
 
 namespace piecemeal::server {
 
@@ -32,8 +29,6 @@ class WebService final : public HttpHandler {
   WebResponse Handle(const WebRequest& _request) override;
 
  private:
-  UnixTime Now() const;
-
   WebSettings settings;
   const Clock& clock;
   Store& store;

@@ -26,7 +26,7 @@ CodeTarget FollowJoinCode(const Call& _call, Tables& _db) {
   CodeTarget target{.instance = _db.instances.FindByCode(code),
                     .workshop = _db.workshops.FindByCode(code)};
   if (target.instance || target.workshop) {
-    _call.limiter.Refund(Limit::CodesTried, _call.request.origin, _call.now);
+    _call.limiter.Refund(Limit::CodesTried, _call.request.origin);
   }
   return target;
 }

@@ -35,8 +35,8 @@ std::string ProvePassword(const Call& _call, const User& _user, std::string_view
   const std::string temporaryHash = _call.now < _user.temporaryExpiry ? _user.temporaryHash : "";
   for (const std::string& hash : {_user.passwordHash, temporaryHash}) {
     if (!PasswordMatches(_call.Bytes(_field), hash)) continue;
-    _call.limiter.Refund(Limit::PasswordsTried, _call.request.origin, _call.now);
-    _call.limiter.Refund(Limit::PasswordsTriedOnAccount, account, _call.now);
+    _call.limiter.Refund(Limit::PasswordsTried, _call.request.origin);
+    _call.limiter.Refund(Limit::PasswordsTriedOnAccount, account);
     return hash;
   }
   throw Refusal("incorrect_password");

@@ -1,0 +1,284 @@
+// What a server on the internet meets: garbage, floods, slow senders, proxies, TLS and mail
+// servers.
+
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <future>
+
+#include <fmt/format.h>
+
+#include "server/web/http/http_server.h"
+#include "server/web/web_service.h"
+#include "support/wait_for.h"
+#include "web_fixture.h"
+
+namespace piecemeal {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+/// All that the server says to these bytes before it hangs up.
+std::string Exchange(int _port, const std::string& _bytes) {
+  QTcpSocket socket;
+  socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(_port));
+  socket.write(QByteArray::fromStdString(_bytes));
+  EXPECT_TRUE(WaitFor([&] { return socket.state() == QTcpSocket::UnconnectedState; }));
+  return socket.readAll().toStdString();
+}
+
+using Exposure = WebFixture;
+
+TEST_F(Exposure, MalformedRequestsHarmNobody) {
+  const std::string post = "POST /script/client_log.php HTTP/1.1\r\nConnection: close\r\n";
+  const std::string form = post + "Content-Type: application/x-www-form-urlencoded\r\n";
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"DELETE /ranks.json HTTP/1.0\r\n\r\n", "405"},
+      {"GET /script/connect.php?unique_id=x HTTP/1.0\r\n\r\n", "invalid_host"},
+      {form + "Content-Length: 99999999999\r\n\r\n", "413"},
+      {post + "Content-Length: 2\r\n\r\n{}", "bad_form"},
+      {post + "Content-Type: multipart/form-data; boundary=bb\r\nContent-Length: 6\r\n\r\n--bb\r\n",
+       "bad_form"},
+      // These are just hung up on.
+      {"\x16\x03\x01 what\r\n\r\n", ""},
+      {"GET /" + std::string(100'000, 'a'), ""},
+      {form + "Transfer-Encoding: chunked\r\n\r\n100000\r\na=" + std::string(100'000, 'a'), ""},
+  };
+  for (const auto& [request, answer] : cases) {
+    EXPECT_THAT(Exchange(server.HttpPort(), request), HasSubstr(answer));
+  }
+  EXPECT_EQ(ann.Save(instance).Outcome(), "success");
+}
+
+TEST_F(Exposure, NoValueMakesAnEndpointFail) {
+  server.LetHost(ann.id);
+  ann.PostForm("start_workshop");
+  const std::vector<std::string_view> paths = server::WebService::EndpointPaths();
+  EXPECT_EQ(paths.size(), 39U);
+  for (const std::string_view path : paths) {
+    const std::string endpoint = std::filesystem::path(path).stem();
+    if (endpoint == "log_out" || endpoint == "ranks") continue;
+    for (const char* value : {"", "1", "-2147483648", "99999999999999999999", "\xFF\"'%s{}"}) {
+      WebFields fields;
+      for (const char* name :
+           {"instance_id", "puzzle_instance_id", "puzzle_id", "workshop_id", "target_user_id",
+            "friend_user_id", "join_code", "username", "email", "password", "newer_than", "width",
+            "height", "title", "message", "time", "command", "show_stats"}) {
+        fields.insert({name, value});
+      }
+      const WebAnswer answer = ann.PostForm(endpoint, fields);
+      EXPECT_TRUE(answer.status >= 200 && answer.status < 500) << endpoint << " " << value;
+    }
+  }
+  EXPECT_TRUE(ann.Connect().json.IsObject());
+}
+
+/// Rate limits are on, behind a proxy so that a test can come from many addresses.
+class Limits : public WebFixture {
+ protected:
+  Limits()
+      : WebFixture([](server::ServerSettings& _settings) {
+          _settings.rateLimits = true;
+          _settings.trustedProxy = "127.0.0.1";
+        }) {}
+
+  static void ComeFrom(WebUser& _user, const std::string& _address) {
+    _user.extraHeaders = {"X-Forwarded-For: " + _address};
+  }
+
+  /// How many attempts are answered before the limit steps in.
+  static int Allowed(const std::function<std::string(int)>& _attempt) {
+    constexpr int GIVE_UP = 300;
+    int count = 0;
+    while (count < GIVE_UP && _attempt(count) != "too_many_attempts") ++count;
+    return count;
+  }
+
+  std::string Guess(const std::string& _code) {
+    return eve.Get("lookup_code", {{"join_code", _code}}).Outcome();
+  }
+};
+
+TEST_F(Limits, OnlyWrongCodesCountAndOnlyAgainstTheirSender) {
+  ComeFrom(eve, "2001:db8::1");
+  EXPECT_EQ(Allowed([&](int) { return Guess(code); }), 300);
+  // Neither another address of her network nor a forged first hop makes her somebody else.
+  EXPECT_EQ(Allowed([&](int _n) {
+              ComeFrom(eve, fmt::format("10.0.0.{}, 2001:db8::{}", _n, _n));
+              return Guess("000000");
+            }),
+            30);
+  EXPECT_EQ(Join(eve), "too_many_attempts");
+  EXPECT_EQ(Join(bob), "success");
+  clock.Advance(60);
+  EXPECT_EQ(Join(eve), "success");
+}
+
+TEST_F(Limits, PasswordGuessingIsLimitedByAddressAndByAccount) {
+  Register(ann, "ann@example.org");
+  EXPECT_EQ(Allowed([&](int) { return LogIn(eve, "Ann", "guess"); }), 20);
+  EXPECT_EQ(LogIn(eve, "Ann", PASSWORD), "too_many_attempts");
+  EXPECT_EQ(Allowed([&](int _n) {
+              ComeFrom(eve, fmt::format("10.0.0.{}", _n));
+              return LogIn(eve, "Ann", "guess");
+            }),
+            30);
+}
+
+TEST_F(Limits, MailUploadsAndNewGuestsAreLimited) {
+  const auto invite = [&](const std::string& _email) {
+    return ann.Get("invite_by_email", {{"puzzle_instance_id", instance}, {"email", _email}})
+        .Outcome();
+  };
+  EXPECT_EQ(Allowed([&](int) { return invite("gran@example.org"); }), 5);
+  EXPECT_EQ(Allowed([&](int _n) { return invite(fmt::format("{}@example.org", _n)); }), 24);
+  EXPECT_EQ(Allowed([&](int) { return UploadPuzzle(eve).Outcome(); }), 30);
+  EXPECT_EQ(Allowed([&](int _n) { return Device(std::to_string(_n)).Connect().Outcome(); }), 97);
+  EXPECT_EQ(ann.Connect().status, 200);
+}
+
+TEST(Proxies, AreBelievedOnlyWhenTrusted) {
+  const SimulatedClock clock;
+  const TestServer server(clock, [](server::ServerSettings& _settings) {
+    _settings.rateLimits = true;
+    _settings.trustedProxy = "10.1.1.1";
+    _settings.publicUrl = "https://puzzles.example.org/play/";
+  });
+  WebUser eve(server.BaseUrl(), "device-of-eve");
+  EXPECT_EQ(eve.Connect()["servers"].At(0)["address"].Utf8(), "puzzles.example.org");
+  std::string outcome;
+  for (int attempt = 0; attempt <= 30; ++attempt) {
+    eve.extraHeaders = {fmt::format("X-Forwarded-For: 10.0.0.{}", attempt)};
+    outcome = eve.Get("lookup_code", {{"join_code", "000000"}}).Outcome();
+  }
+  EXPECT_EQ(outcome, "too_many_attempts");
+}
+
+TEST(Tls, ServesHttpsWithTheOperatorsCertificate) {
+  const TempFolder keys;
+  ASSERT_EQ(
+      QProcess::execute("openssl", {"req", "-x509", "-newkey", "ed25519", "-nodes", "-subj",
+                                    "/CN=test", "-addext", "subjectAltName=IP:127.0.0.1", "-out",
+                                    (keys / "cert").c_str(), "-keyout", (keys / "key").c_str()}),
+      0);
+  const SimulatedClock clock;
+  const TestServer server(clock, [&](server::ServerSettings& _settings) {
+    _settings.tlsCertificate = keys / "cert";
+    _settings.tlsKey = keys / "key";
+  });
+  WebUser ann(server.BaseUrl(), "device-of-ann");
+  ASSERT_THAT(server.BaseUrl(), StartsWith("https:"));
+  EXPECT_EQ(ann.Connect().status, 0);
+  ann.trustedCertificateFile = keys / "cert";
+  EXPECT_EQ(ann.Connect().status, 200);
+}
+
+/// Holds every heavy request until it is let go.
+class Turnstile : public server::HttpHandler {
+ public:
+  server::Intake Admit(const server::WebRequest& _request) override {
+    return {.lane = _request.path == "/heavy" ? server::Lane::Heavy : server::Lane::Quick};
+  }
+
+  server::WebResponse Handle(const server::WebRequest& _request) override {
+    if (_request.path == "/heavy") {
+      ++held;
+      open.wait(false);
+    }
+    return {.body = "done"};
+  }
+
+  std::atomic<int> held = 0;
+  std::atomic<bool> open = false;
+};
+
+TEST(HttpServer, SlowWorkHoldsUpNoOtherLane) {
+  Turnstile handler;
+  const server::HttpServer http({}, handler);
+  const std::string baseUrl = fmt::format("http://127.0.0.1:{}/", http.Port());
+  std::vector<std::future<std::string>> answers;
+  for (int i = 0; i < 8; ++i) {
+    answers.push_back(std::async([&] { return WebUser(baseUrl, "").Fetch("heavy").body; }));
+  }
+  EXPECT_TRUE(WaitFor([&] { return handler.held >= 2; }));
+  EXPECT_EQ(WebUser(baseUrl, "").Fetch("quick").body, "done");
+  handler.open = true;
+  handler.open.notify_all();
+  for (auto& answer : answers) EXPECT_EQ(answer.get(), "done");
+}
+
+TEST(HttpServer, DropsASenderThatNeverFinishes) {
+  Turnstile handler;
+  server::HttpServer http({.requestDeadline = std::chrono::milliseconds(50)}, handler);
+  QTcpSocket socket;
+  socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(http.Port()));
+  socket.write("GET /");
+  EXPECT_TRUE(WaitFor(
+      [&] {
+        http.DropOverdueConnections();
+        return socket.state() == QTcpSocket::UnconnectedState;
+      },
+      std::chrono::seconds(20)));
+}
+
+/// Just enough of a mail server to take one message.
+class MailDrop {
+ public:
+  MailDrop() {
+    listener.listen(QHostAddress::LocalHost);
+    QObject::connect(&listener, &QTcpServer::newConnection, [this] {
+      QTcpSocket* peer = listener.nextPendingConnection();
+      peer->write("220 ready\r\n");
+      QObject::connect(peer, &QTcpSocket::readyRead, [this, peer] {
+        while (peer->canReadLine()) peer->write(Answer(peer->readLine().toStdString()));
+      });
+    });
+  }
+
+  QTcpServer listener;
+  std::string transcript;
+
+ private:
+  const char* Answer(const std::string& _line) {
+    transcript += _line;
+    if (_line == "DATA\r\n") {
+      inMessage = true;
+      return "354 go on\r\n";
+    }
+    if (_line == ".\r\n") inMessage = false;
+    return inMessage ? "" : "250 ok\r\n";
+  }
+
+  bool inMessage = false;
+};
+
+TEST(Smtp, MailIsHandedOverOrTheRequestFails) {
+  for (const bool requireTls : {false, true}) {
+    MailDrop drop;
+    const SimulatedClock clock;
+    TestServer server(clock, [&](server::ServerSettings& _settings) {
+      _settings.mail = {.smtpUrl = fmt::format("smtp://127.0.0.1:{}", drop.listener.serverPort()),
+                        .from = "puzzles@example.org",
+                        .requireTls = requireTls};
+    });
+    WebUser host(server.BaseUrl(), "device-of-host");
+    const int instance = host.Introduce(".Dot").StartPuzzle(server.AddPuzzle())["id"].Int();
+    auto answer = std::async([&] {
+      return host.Get("invite_by_email",
+                      {{"puzzle_instance_id", instance}, {"email", "gran@example.org"}});
+    });
+    ASSERT_TRUE(WaitFor(
+        [&] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+
+    EXPECT_EQ(answer.get().Outcome(), requireTls ? "server_error" : "success");
+    for (const char* line : {"MAIL FROM:<puzzles@example.org>", "RCPT TO:<gran@example.org>",
+                             "\r\n..Dot invites you"}) {
+      EXPECT_EQ(drop.transcript.find(line) == std::string::npos, requireTls) << line;
+    }
+    EXPECT_TRUE(server.Outbox().empty());
+  }
+}
+
+}  // namespace
+}  // namespace piecemeal
