@@ -28,8 +28,8 @@ Main::Main(const Platform& _platform, AppSettings _settings)
     : services(std::make_unique<ShellServices>(_platform, std::move(_settings), scheduler)),
       shell(services->shell),
       staticPages(std::make_unique<StaticPages>(*this)),
-      play(std::make_unique<PlayFeature>(*this)),
       scene(std::make_unique<SceneFeature>(*this)),
+      play(std::make_unique<PlayFeature>(*this)),
       catalogue(std::make_unique<CatalogueFeature>(*this)),
       workshops(std::make_unique<WorkshopsFeature>(*this)),
       friends(std::make_unique<FriendsFeature>(*this)),
@@ -66,8 +66,8 @@ void Main::Frame() {
   shell.network.Update();
   shell.events.Update();
   Update();
-  scene->Update();
   scheduler.Step();
+  scene->Update();
 }
 
 void Main::AdvanceClock() {

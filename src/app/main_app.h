@@ -41,8 +41,8 @@ class Main {
 
   // A feature may use those above it while it is being constructed, and all of them in `Wire`.
   const std::unique_ptr<StaticPages> staticPages;
-  const std::unique_ptr<PlayFeature> play;
   const std::unique_ptr<SceneFeature> scene;
+  const std::unique_ptr<PlayFeature> play;
   const std::unique_ptr<CatalogueFeature> catalogue;
   const std::unique_ptr<WorkshopsFeature> workshops;
   const std::unique_ptr<FriendsFeature> friends;

@@ -28,6 +28,13 @@ struct PuzzleInfo {
   /// the name have `_color`, six hexadecimal digits.
   QString GetArtistText(const QString& _color, const QString& _defaultArtistName) const;
 
+  /// The featured artist's puzzles get a word on the artist, and a link even if they have none.
+  bool IsByFeaturedArtist() const { return artist.contains("Druv"); }
+  /// Where the puzzle can be bought or seen; empty if nowhere.
+  QString GetLink(const QString& _featuredArtistUrl) const {
+    return link_url.isEmpty() && IsByFeaturedArtist() ? _featuredArtistUrl : link_url;
+  }
+
   int id = 0;
   QString title;
   QString artist;

@@ -1,15 +1,13 @@
 #include "app/features/scene_feature.h"
 
 #include "app/main_app.h"
+#include "platform/desktop/physics/bullet_physics.h"
 
 namespace piecemeal {
 
-SceneFeature::SceneFeature(Main&) {}
+SceneFeature::SceneFeature(Main& _main)
+    : physics(MakeBulletPhysics()), table(_main.shell, *physics) {}
 
 void SceneFeature::Wire(Main&) {}
-
-void SceneFeature::Start() {}
-
-void SceneFeature::Update() {}
 
 }  // namespace piecemeal

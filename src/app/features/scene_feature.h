@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+
+#include "play/scene/puzzle_scene.h"
+
 namespace piecemeal {
 
 class Main;
@@ -11,9 +15,12 @@ struct SceneFeature {
   /// Connects the news and the events to this feature, once all features exist.
   void Wire(Main& _main);
   /// In the second frame of start-up.
-  void Start();
-  /// Once a frame, after everything else but the timed tasks.
-  void Update();
+  void Start() { table.Initialize(); }
+  /// Last in every frame, so that the scene shows what the timed tasks have moved.
+  void Update() { table.Update(); }
+
+  const std::unique_ptr<Physics> physics;
+  PuzzleScene table;
 };
 
 }  // namespace piecemeal
