@@ -7,7 +7,7 @@ namespace piecemeal {
 /// What the settings file and the flags decide.
 struct AppSettings {
   /// The web service's address, ending with a slash.
-  QString baseUrl = "http://127.0.0.1:8080/";
+  QString baseUrl = "http://127.0.0.1:8470/";
   /// Stands on the box of a puzzle that names no artist.
   QString defaultArtistName = "Piecemeal";
   /// The artists' web page, which is also the link of a puzzle that has none of its own.

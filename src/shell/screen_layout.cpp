@@ -57,10 +57,16 @@ bool ScreenLayout::PrefersFullScreen() const { return preferences.GetInt(FULL_SC
 void ScreenLayout::SetFullScreen(bool _fullScreen) {
   preferences.SetInt(FULL_SCREEN_KEY, _fullScreen);
   preferences.Save();
-  device.SetFullScreen(_fullScreen);
-  if (_fullScreen) return;
+  ApplyStoredMode();
+}
+
+void ScreenLayout::ApplyStoredMode() {
+  const bool fullScreen = PrefersFullScreen();
   const QSize display = device.DisplaySize();
-  device.SetWindowSize({display.width() * 2 / 3, display.height() * 2 / 3});
+  device.SetFullScreen(fullScreen);
+  // Without a window manager nothing else would make a full-screen window fill the display.
+  device.SetWindowSize(fullScreen ? display
+                                  : QSize(display.width() * 2 / 3, display.height() * 2 / 3));
 }
 
 void ScreenLayout::ToggleFullscreen() { SetFullScreen(!device.IsFullScreen()); }

@@ -44,6 +44,8 @@ class ScreenLayout : public QObject {
 
   /// What the user last chose; full screen until they have.
   bool PrefersFullScreen() const;
+  /// Puts the window into that mode, before it is first shown.
+  void ApplyStoredMode();
   /// Switches, and remembers the choice. A window takes two thirds of the display each way.
   void SetFullScreen(bool _fullScreen);
   Q_INVOKABLE void ToggleFullscreen();
