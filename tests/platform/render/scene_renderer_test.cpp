@@ -153,6 +153,29 @@ TEST_F(Renderer, ALiftedPieceThrowsItsShadowDownAndToTheRightAtEveryQuality) {
   }
 }
 
+TEST_F(Renderer, OnlyStableShadowsKeepTheirEdgesWhileTheCameraPans) {
+  constexpr int PAN_PIXELS = 3;
+  for (const auto projection : {ShadowProjection::STABLE_FIT, ShadowProjection::CLOSE_FIT}) {
+    Scene scene = SolvedScene(67, 30);
+    scene.board.color = {1, 1, 1};
+    scene.board.level = scene.tableLevel;
+    scene.graphics = {.qualityLevel = 1, .shadowProjection = projection};
+    // Without height the pieces pan exactly as the mat does, and only their shadows can differ.
+    scene.pieceThickness = 1e-6F;
+    std::erase_if(scene.pieces, [](const ScenePiece& _piece) {
+      return _piece.column % 3 != 0 || _piece.row % 3 != 0;
+    });
+    for (ScenePiece& piece : scene.pieces) piece.position.z = scene.tableLevel;
+
+    const QImage before = Still(scene);
+    scene.camera.position.x +=
+        scene.camera.ScreenPointToRay({320 + PAN_PIXELS, 240}).AtHeight(scene.tableLevel)->x;
+    const QImage after = Still(scene).copy(QRect({-PAN_PIXELS, 0}, VIEW));
+    const int crawled = Differences(before, after, QRect(100, 100, 440, 280));
+    EXPECT_EQ(crawled > 100, projection == ShadowProjection::CLOSE_FIT) << crawled;
+  }
+}
+
 TEST_F(Renderer, EverySwitchAndEveryPropChangesThePicture) {
   Scene base = SolvedScene(8, 6);
   base.pieces.resize(20);

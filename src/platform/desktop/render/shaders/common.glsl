@@ -5,9 +5,12 @@ float saturate(float value) { return clamp(value, 0.0, 1.0); }
 vec2 quadCorner(int vertex) { return vec2(vertex & 1, (vertex >> 1) & 1); }
 
 // How much of a pixel a shape covers, when the pixel's centre is so many pixels inside it.
-float coverage(float pixelsInside, float sharpness) { return saturate(pixelsInside * sharpness + 0.5); }
+float coverage(float pixelsInside, float sharpness) {
+  return saturate(pixelsInside * sharpness + 0.5);
+}
 
-// A piece's cell point in the mask. The tiling is the margin around a cell, a tile's cells and the tiles to a side.
+// A piece's cell point in the mask. The tiling is the margin around a cell, a tile's cells and the
+// tiles to a side.
 vec2 maskPoint(vec2 cellPoint, float tile, vec3 tiling) {
   float row = floor((tile + 0.5) / tiling.z);
   return (vec2(tile - row * tiling.z, row) + (cellPoint + tiling.x) / tiling.y) / tiling.z;
@@ -30,12 +33,14 @@ float random(vec2 lattice) {
   return fract((mixed.x + mixed.y) * mixed.z);
 }
 
-// Smooth noise from -0.5 to 0.5 that repeats over the unit square, with so many whole bumps each way.
+// Smooth noise from -0.5 to 0.5 that repeats over the unit square, with so many whole bumps each
+// way.
 float tilingNoise(vec2 point, vec2 bumps) {
   vec2 low = floor(point * bumps);
   vec2 blend = smoothstep(0.0, 1.0, point * bumps - low);
   vec2 a = mod(low + 0.5, bumps);
   vec2 b = mod(low + 1.5, bumps);
-  return mix(mix(random(a), random(vec2(b.x, a.y)), blend.x), mix(random(vec2(a.x, b.y)), random(b), blend.x),
-             blend.y) - 0.5;
+  return mix(mix(random(a), random(vec2(b.x, a.y)), blend.x),
+             mix(random(vec2(a.x, b.y)), random(b), blend.x), blend.y) -
+         0.5;
 }

@@ -10,7 +10,8 @@ uniform float uVignette;
 in vec2 vPoint;
 out vec4 oColor;
 
-// All within this much of the focus stays sharp, so that a table seen from straight above is sharp all over.
+// All within this much of the focus stays sharp, so that a table seen from straight above is sharp
+// all over.
 const float SHARP_DEPTH = 0.03;
 const float SHARP_SHARE = 0.1;
 const float DEFOCUS_GAIN = 2.6;
@@ -18,7 +19,8 @@ const float DEFOCUS_GAIN = 2.6;
 const float DARKEST_CORNER = 0.34;
 
 const int MOTION_SAMPLES = 6;
-// The share of a frame for which the shutter is open, and the longest smear as a share of the screen.
+// The share of a frame for which the shutter is open, and the longest smear as a share of the
+// screen.
 const float SHUTTER = 0.35;
 const float LONGEST_SMEAR = 0.012;
 
@@ -39,8 +41,10 @@ void main() {
 #endif
 
   float inverseDepth = clip.z * uToInverseDepth.x + uToInverseDepth.y;
-  float miss = abs(1.0 / inverseDepth - uFocusDistance) - SHARP_DEPTH - SHARP_SHARE * uFocusDistance;
-  color = mix(color, texture(uBlurred, vPoint).rgb, saturate(miss * inverseDepth * DEFOCUS_GAIN * uDefocus));
+  float miss =
+      abs(1.0 / inverseDepth - uFocusDistance) - SHARP_DEPTH - SHARP_SHARE * uFocusDistance;
+  color = mix(color, texture(uBlurred, vPoint).rgb,
+              saturate(miss * inverseDepth * DEFOCUS_GAIN * uDefocus));
 
   color *= 1.0 - uVignette * DARKEST_CORNER * smoothstep(0.35, 2.2, dot(clip.xy, clip.xy));
   oColor = vec4(color, 1.0);

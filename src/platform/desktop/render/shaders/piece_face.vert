@@ -1,7 +1,8 @@
 layout(location = 1) in vec4 aPosition;  // w: 1 when selected
 layout(location = 2) in vec4 aAxes;
 layout(location = 3) in vec4 aBounds;
-layout(location = 4) in vec4 aTileAndCell;  // x: the mask's tile; y: the overlap; zw: the picture's cell
+layout(location = 4) in vec4
+    aTileAndCell;  // x: the mask's tile; y: the overlap; zw: the picture's cell
 
 uniform mat4 uToClip;
 uniform vec3 uMaskLayout;
@@ -13,7 +14,8 @@ uniform float uEyeHeight;
 uniform vec2 uTowardsLamp;
 
 out vec4 vMaskAndPicture;
-// xy: from the mask's two distances to pixels; z: 1 over the seam's width in pixels; w: the seam's darkness.
+// xy: from the mask's two distances to pixels; z: 1 over the seam's width in pixels; w: the seam's
+// darkness.
 flat out vec4 vEdge;
 // xy: the lamp as the cell sees it; z: 1 over the bevel's width in pixels; w: 1 when selected.
 flat out vec4 vLook;
@@ -46,13 +48,17 @@ void main() {
 #endif
   vec3 point = aPosition.xyz + vec3(aAxes.xy * cellPoint.x + aAxes.zw * cellPoint.y, uThickness);
   gl_Position = uToClip * vec4(point, 1.0);
-  vMaskAndPicture = vec4(maskPoint(cellPoint, aTileAndCell.x, uMaskLayout), (aTileAndCell.zw + cellPoint) / uGrid);
+  vMaskAndPicture = vec4(maskPoint(cellPoint, aTileAndCell.x, uMaskLayout),
+                         (aTileAndCell.zw + cellPoint) / uGrid);
 
-  // Lines cannot get thinner than a pixel, so on small pieces they get fainter instead and leave the picture alone.
+  // Lines cannot get thinner than a pixel, so on small pieces they get fainter instead and leave
+  // the picture alone.
   float presence = mix(0.3, 1.0, saturate(cellPixels / 70.0));
-  vEdge = vec4(uMaskRanges * cellPixels * (cellPixels > FINE_MASK_FROM ? vec2(1.0, 0.0) : vec2(0.0, 1.0)),
-               1.0 / max(SEAM_WIDTH * cellPixels, 1.0), 0.7 * presence);
-  vLook = vec4(lampInCell(aAxes, uTowardsLamp) * presence, 1.0 / max(BEVEL_WIDTH * cellPixels, 1.5), aPosition.w);
+  vEdge = vec4(
+      uMaskRanges * cellPixels * (cellPixels > FINE_MASK_FROM ? vec2(1.0, 0.0) : vec2(0.0, 1.0)),
+      1.0 / max(SEAM_WIDTH * cellPixels, 1.0), 0.7 * presence);
+  vLook = vec4(lampInCell(aAxes, uTowardsLamp) * presence, 1.0 / max(BEVEL_WIDTH * cellPixels, 1.5),
+               aPosition.w);
   vOverlap = aTileAndCell.y;
 #ifdef RECEIVE_SHADOWS
   vShadow = shadowPoint(point, uShadowSlope, uShadowArea);

@@ -12,5 +12,6 @@ void main() {
   float height = float(gl_VertexID & 1);
   vec2 offset = aAxes.xy * aPointAndFacing.x + aAxes.zw * aPointAndFacing.y;
   gl_Position = uToClip * vec4(aPosition.xyz + vec3(offset, uThickness * height), 1.0);
-  vHeightAndLight = vec2(height, 0.7 + 0.22 * dot(aPointAndFacing.zw, lampInCell(aAxes, uTowardsLamp)));
+  vHeightAndLight =
+      vec2(height, 0.7 + 0.22 * dot(aPointAndFacing.zw, lampInCell(aAxes, uTowardsLamp)));
 }

@@ -10,5 +10,6 @@ out vec4 oColor;
 void main() {
   vec2 beyond = abs(vPoint) - uHalfSize + uCornerRadius;
   float outside = length(max(beyond, 0.0)) + min(max(beyond.x, beyond.y), 0.0) - uCornerRadius;
-  oColor = uColor * max(1.0 - smoothstep(0.0, uSoftness, abs(outside)), outside < 0.0 ? uFill : 0.0);
+  oColor =
+      uColor * max(1.0 - smoothstep(0.0, uSoftness, abs(outside)), outside < 0.0 ? uFill : 0.0);
 }
