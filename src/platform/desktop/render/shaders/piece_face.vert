@@ -1,8 +1,8 @@
 layout(location = 1) in vec4 aPosition;  // w: 1 when selected
 layout(location = 2) in vec4 aAxes;
 layout(location = 3) in vec4 aBounds;
-layout(location = 4) in vec4
-    aTileAndCell;  // x: the mask's tile; y: the overlap; zw: the picture's cell
+// x: the mask's tile; y: the overlap; zw: the picture's cell.
+layout(location = 4) in vec4 aTileAndCell;
 
 uniform mat4 uToClip;
 uniform vec3 uMaskLayout;
