@@ -46,6 +46,10 @@ function(piecemeal_qml name)
     DEPENDENCIES ${dependencies}
     NO_PLUGIN NO_CACHEGEN NO_LINT NO_IMPORT_SCAN)
 
+  get_target_property(description ${target} INTERFACE_QT_META_TYPES_BUILD_FILE)
+  add_custom_command(OUTPUT "${description}.gen" APPEND
+    COMMAND sed -i -E -f "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/qml_types.sed" "${description}")
+
   # The generated registration names headers without their folders…
   file(GLOB_RECURSE headers *.h)
   list(TRANSFORM headers REPLACE "/[^/]*$" "")

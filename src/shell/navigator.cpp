@@ -25,9 +25,9 @@ Navigator::Navigator(News& _news, Scheduler& _scheduler) : news(_news), tasks(_s
 
 void Navigator::AddPage(Page& _page) { pageObjects[_page.Id()] = &_page; }
 
-QList<QObject*> Navigator::Pages() const {
-  QList<QObject*> pages;
-  for (const auto& [id, object] : pageObjects) pages << object;
+QVariantList Navigator::Pages() const {
+  QVariantList pages;
+  for (const auto& [id, object] : pageObjects) pages << QVariant::fromValue(object);
   return pages;
 }
 

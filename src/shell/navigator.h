@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QList>
 #include <QObject>
+#include <QVariantList>
 #include <map>
 #include <vector>
 
@@ -21,9 +21,9 @@ class Navigator : public QObject {
   QML_UNCREATABLE("")
   Q_PROPERTY(piecemeal::page_id::PageId page READ CurrentPage NOTIFY pageChanged)
   Q_PROPERTY(bool tableVisible READ TableVisible NOTIFY tableVisibleChanged)
-  Q_PROPERTY(QList<QObject*> underlays MEMBER underlays CONSTANT)
-  Q_PROPERTY(QList<QObject*> pages READ Pages CONSTANT)
-  Q_PROPERTY(QList<QObject*> overlays MEMBER overlays CONSTANT)
+  Q_PROPERTY(QVariantList underlays MEMBER underlays CONSTANT)
+  Q_PROPERTY(QVariantList pages READ Pages CONSTANT)
+  Q_PROPERTY(QVariantList overlays MEMBER overlays CONSTANT)
 
  public:
   static constexpr double FADE_DURATION = 0.4;
@@ -35,9 +35,9 @@ class Navigator : public QObject {
   // Layers are added while the app is being put together, and stay for good.
   void AddPage(Page& _page);
   /// Beneath the pages.
-  void AddUnderlay(Layer& _layer) { underlays << &_layer; }
+  void AddUnderlay(Layer& _layer) { underlays << QVariant::fromValue(&_layer); }
   /// Above the pages, in the order of adding, and beneath the dialog and the banner.
-  void AddOverlay(Layer& _layer) { overlays << &_layer; }
+  void AddOverlay(Layer& _layer) { overlays << QVariant::fromValue(&_layer); }
 
   /// A page that is already in the stack cuts the stack back to it. `_back` chooses the fade.
   Q_INVOKABLE void NavigateToPage(piecemeal::page_id::PageId _page, bool _back = false);
@@ -63,7 +63,7 @@ class Navigator : public QObject {
   void tableVisibleChanged();
 
  private:
-  QList<QObject*> Pages() const;
+  QVariantList Pages() const;
   std::vector<PageId> UpdateStack(PageId _page);
   void ShowGoingBack(PageId _page);
   void ShowGoingForward(PageId _page);
@@ -78,8 +78,8 @@ class Navigator : public QObject {
 
   News& news;
   std::map<PageId, Page*> pageObjects;
-  QList<QObject*> underlays;
-  QList<QObject*> overlays;
+  QVariantList underlays;
+  QVariantList overlays;
 
   PageId page = PageId::None;
   PageId prevPage = PageId::None;

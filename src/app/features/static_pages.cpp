@@ -4,6 +4,7 @@
 
 namespace piecemeal {
 
-StaticPages::StaticPages(Main&) {}
+StaticPages::StaticPages(Main& _main)
+    : helpPage(_main.shell), aboutUsPage(_main.shell), contactUsPage(_main.shell) {}
 
 }  // namespace piecemeal

@@ -29,7 +29,6 @@ Rectangle {
     Blocker {}
     RowLayout {
         anchors.fill: parent
-        anchors.topMargin: Theme.narrow ? Shell.screen.topInset : 0
         anchors.leftMargin: Theme.narrow ? Theme.tiny : Theme.medium
         anchors.rightMargin: anchors.leftMargin
         spacing: Theme.narrow ? 0 : Theme.tiny

@@ -58,8 +58,8 @@ QtObject {
     readonly property int iconSize: dp(16)
     readonly property int radius: dp(9)
     readonly property int cardRadius: dp(14)
-    readonly property int headerHeight: narrow ? 59 + Math.floor(Shell.screen.topInset) : dp(50)
-    readonly property int topBarHeight: Shell.screen.topCutout ? 80 : 40
+    readonly property int headerHeight: narrow ? 59 : dp(50)
+    readonly property int topBarHeight: 40
     readonly property int formWidth: dp(400)
     readonly property int readingWidth: dp(720)
     readonly property int wideWidth: 1360

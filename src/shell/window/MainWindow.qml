@@ -1,0 +1,48 @@
+import QtQuick
+import Piecemeal.Shell
+
+// The app's one window: the table at the bottom, then pages, side menu, overlays, banner and dialog.
+Window {
+    id: window
+
+    minimumWidth: 320
+    minimumHeight: 320
+    color: Theme.page
+    title: Terms.get("General/app_name")
+    onWidthChanged: Shell.screen.Update()
+    onHeightChanged: Shell.screen.Update()
+
+    Binding {
+        target: Shell
+        property: "devicePixelRatio"
+        value: canvas.Screen.devicePixelRatio
+    }
+    LayerHost {
+        layers: Shell.navigator.underlays
+        visible: Shell.navigator.tableVisible
+    }
+    // Everything above the table is laid out in canvas units and scaled as a whole.
+    Item {
+        id: canvas
+
+        width: window.width / scale
+        height: window.height / scale
+        scale: Theme.canvasScale
+        transformOrigin: Item.TopLeft
+
+        LayerHost {
+            focus: true
+            layers: Shell.navigator.pages
+            current: Shell.currentPage
+        }
+        SideMenuView {}
+        LayerHost {
+            layers: Shell.navigator.overlays
+        }
+        LanguageView {}
+        NotificationView {}
+        ProgressOverlayView {}
+        RequestorView {}
+        BlackOverlay {}
+    }
+}
