@@ -158,8 +158,6 @@
 <message id="Messages/problem_fetching_data"><source/><translation>The server's answer could not be read. Trying again…</translation></message>
 <message id="Messages/puzzle_not_found"><source/><translation>That puzzle could not be found.</translation></message>
 <message id="Messages/no_puzzle_with_join_code"><source/><translation>No puzzle has that join code.</translation></message>
-<message id="Messages/problem_fetching_data"><source/><translation>The server's answer could not be read. Trying again…</translation></message>
-<message id="Messages/puzzle_not_found"><source/><translation>That puzzle no longer exists.</translation></message>
 <message id="Messages/rating_enjoying"><source/><translation>Are you enjoying {[app_name]}?</translation></message>
 <message id="Messages/rating_feedback"><source/><translation>Would you like to tell us what we could do better?</translation></message>
 <message id="Messages/rating_rate"><source/><translation>That's good to hear! Would you like to rate {[app_name]}?</translation></message>
