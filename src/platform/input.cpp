@@ -41,6 +41,7 @@ void Input::BeginFrame() {
   scroll = 0;
   std::erase_if(touches, IsLifted);
   for (Touch& touch : touches) touch.phase = TouchPhase::Stationary;
+  FollowFirstFinger();
 
   hadEvents = !pending.empty();
   const auto apply = [this](const auto& _event) { return Apply(_event); };
@@ -82,9 +83,14 @@ bool Input::Apply(const Touch& _touch) {
     known->position = _touch.position;
     known->phase = _touch.phase;
   }
+  FollowFirstFinger();
+  return true;
+}
+
+void Input::FollowFirstFinger() {
+  if (touches.empty()) return;
   pointer = touches.front().position;
   pointerOverUI = touches.front().overUI;
-  return true;
 }
 
 }  // namespace piecemeal

@@ -102,6 +102,7 @@ class Input {
   bool Apply(const Switch& _switch);
   bool Apply(const Wheel& _wheel);
   bool Apply(const Touch& _touch);
+  void FollowFirstFinger();
 
   std::deque<std::variant<Move, Switch, Wheel, Touch>> pending;
   std::bitset<SWITCH_COUNT> held;

@@ -167,17 +167,17 @@ class World {
     bool overMovingBody = false;
     for (const FlatBody* other : Overlapping(_body)) {
       const float tolerance = std::min(_body.Height(), other->Height()) * LANDING_SHARE;
-      if (other->Bottom() + tolerance >= level + _body.Height()) continue;
-      if (other->state != State::MOVING) {
-        support = std::max(support, other->Top());
-        level = std::max(level, support);
-      } else if (other->IsBelow(_body)) {
+      if (other->awaitsTurn || other->Bottom() + tolerance >= level + _body.Height()) continue;
+      level = std::max(level, other->Top());
+      if (other->state == State::MOVING) {
         overMovingBody = true;
-        if (other->Top() - tolerance > level) level = other->Top();
+      } else {
+        support = std::max(support, other->Top());
       }
     }
     const bool supported = !overMovingBody && level <= support + _body.Height() * TOUCHING_SHARE;
     _body.SetBottom(supported ? support : level);
+    _body.awaitsTurn = false;
     return supported;
   }
 
@@ -195,9 +195,13 @@ class World {
   void StepOnce() {
     for (FlatBody* body : moving) Brake(*body);
     dynamics.stepSimulation(STEP_SECONDS, 0);
-    for (FlatBody* body : moving) body->ReadBottom();
+    for (FlatBody* body : moving) {
+      body->ReadBottom();
+      body->awaitsTurn = true;
+    }
 
-    // From the floor upwards, so that a whole stack can come to rest in one step.
+    // From the floor upwards, each making way only for those before it. Otherwise the bodies of a
+    // heap would climb over each other for ever.
     SortUpwards(moving);
     for (FlatBody* body : moving) {
       const btVector3 velocity = body->Rigid().getLinearVelocity();

@@ -38,6 +38,8 @@ class FlatBody {
   [[nodiscard]] btRigidBody& Rigid() { return *rigid; }
 
   State state = State::RESTING;
+  /// It has been moved in this step, and not yet lifted out of other bodies.
+  bool awaitsTurn = false;
 
  private:
   [[nodiscard]] glm::vec2 Origin() const;
