@@ -7,6 +7,7 @@
 
 namespace piecemeal {
 Figures RelayBench(int& _argc, char** _argv);
+Figures TableBench(int& _argc, char** _argv);
 Figures VoiceBench(int& _argc, char** _argv);
 }  // namespace piecemeal
 
@@ -15,6 +16,7 @@ int main(int _argc, char** _argv) {
   // Each suite makes the kind of Qt application that it needs from the arguments.
   const std::map<std::string_view, Figures (*)(int&, char**)> SUITES = {
       {"relay", RelayBench},
+      {"table", TableBench},
       {"voice", VoiceBench},
   };
 
