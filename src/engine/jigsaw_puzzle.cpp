@@ -131,6 +131,7 @@ void JigsawPuzzle::EndActivity() {
   tasks.StopAll();
   sends.Clear();
   reservations.Clear();
+  marker.HideMarker();
   hand.DeactivateActivePiece();
   selection.DeselectAllPieces();
   selection.selectingPieces = false;

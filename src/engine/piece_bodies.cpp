@@ -74,7 +74,7 @@ void PieceBodies::Stack() {
 }
 
 void PieceBodies::Throw(const Piece& _piece, glm::vec3 _velocity) {
-  LinkOf(_piece).throwVelocity = FiniteOr(_velocity, {});
+  if (!links.empty()) LinkOf(_piece).throwVelocity = FiniteOr(_velocity, {});
 }
 
 void PieceBodies::Step(float _seconds) {
