@@ -61,18 +61,18 @@ void Call::Spend(Limit _limit, std::string_view _whose) const {
   }
 }
 
-Caller Call::Identify() const {
+Identity Call::Identify() const {
   const std::string clientID = Line("unique_id", MAX_CLIENT_ID_LENGTH);
   if (clientID.empty()) throw Invalid("unique_id");
   const std::string deviceKey = Fingerprint(clientID);
   const std::string loginKey = Fingerprint(Bytes("account_id"));
 
-  const auto find = [&](Tables& _db) -> std::optional<Caller> {
+  const auto find = [&](Tables& _db) -> std::optional<Identity> {
     if (const auto id = _db.logins.UserOfLogin(loginKey)) {
-      return Caller{.user = _db.users.Get(*id), .deviceKey = deviceKey, .loginKey = loginKey};
+      return Identity{.user = _db.users.Get(*id), .deviceKey = deviceKey, .loginKey = loginKey};
     }
     if (const auto id = _db.logins.GuestOfDevice(deviceKey)) {
-      return Caller{.user = _db.users.Get(*id), .deviceKey = deviceKey, .loginKey = {}};
+      return Identity{.user = _db.users.Get(*id), .deviceKey = deviceKey, .loginKey = {}};
     }
     return std::nullopt;
   };
@@ -84,7 +84,7 @@ Caller Call::Identify() const {
     if (auto caller = find(_db)) return *std::move(caller);
     const User guest = _db.users.CreateGuest(settings.newAccountsMayHost, now);
     _db.logins.SetGuestOfDevice(deviceKey, guest.id);
-    return Caller{.user = guest, .deviceKey = deviceKey, .loginKey = {}};
+    return Identity{.user = guest, .deviceKey = deviceKey, .loginKey = {}};
   });
 }
 

@@ -46,7 +46,7 @@ Record Found(std::optional<Record> _record, const char* _code) {
 }
 
 /// Who is asking.
-struct Caller {
+struct Identity {
   User user;  ///< As it was when the request came in.
   std::string deviceKey;
   std::string loginKey;  ///< Empty for a guest who came by the bare client id.
@@ -73,7 +73,7 @@ struct Call {
   void Spend(Limit _limit, std::string_view _whose) const;
 
   /// Makes the guest of a device that has none. Refuses a request without a usable client id.
-  Caller Identify() const;
+  Identity Identify() const;
 
   /// The address at which the caller reaches this server, ending in a slash.
   std::string BaseUrl() const;

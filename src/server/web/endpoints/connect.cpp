@@ -16,7 +16,7 @@ constexpr int REQUIRED_CLIENT_VERSION = 18;
 constexpr int GAME_SERVER_ID = 1;
 
 /// From now on the game server takes this device for this user, and for nobody else.
-void SignDeviceIn(const Call& _call, const Caller& _caller) {
+void SignDeviceIn(const Call& _call, const Identity& _caller) {
   const std::optional<int> previousUser = _call.store.Write([&](Tables& _db) {
     // The credential may have ended since the caller was identified.
     const std::optional<int> holder = _caller.loginKey.empty()
@@ -145,7 +145,7 @@ Reply WithLists(Reply _reply, Tables& _db, int _userID) {
 }  // namespace
 
 Reply Connect(const Call& _call) {
-  const Caller caller = _call.Identify();
+  const Identity caller = _call.Identify();
   SignDeviceIn(_call, caller);
   return _call.store.Read([&](Tables& _db) {
     Reply reply;

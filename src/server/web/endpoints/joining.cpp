@@ -56,7 +56,7 @@ Reply AdmitAsFriend(Tables& _db, int _userID, const Instance& _instance) {
 }  // namespace
 
 Reply StartPuzzle(const Call& _call) {
-  const Caller caller = _call.Identify();
+  const Identity caller = _call.Identify();
   Instance instance;
   instance.puzzleID = _call.Int("puzzle_id");
   instance.hostID = caller.user.id;

@@ -86,7 +86,7 @@ Reply LogIn(const Call& _call) {
 }
 
 Reply LogOut(const Call& _call) {
-  const Caller caller = _call.Identify();
+  const Identity caller = _call.Identify();
   _call.Spend(Limit::NewGuests);
   const std::string accountID = _call.store.Write([&](Tables& _db) {
     _db.logins.End(caller.user.id, caller.loginKey);
@@ -99,7 +99,7 @@ Reply LogOut(const Call& _call) {
 }
 
 Reply CreatePassword(const Call& _call) {
-  const Caller caller = _call.Identify();
+  const Identity caller = _call.Identify();
   const std::string email = EmailField(_call);
   const std::string hash = HashOfNewPassword(_call, "password");
 
@@ -120,7 +120,7 @@ Reply CreatePassword(const Call& _call) {
 }
 
 Reply ChangePassword(const Call& _call) {
-  const Caller caller = _call.Identify();
+  const Identity caller = _call.Identify();
   const std::string provenHash = ProvePassword(_call, caller.user, "cur_password");
   const std::string hash = HashOfNewPassword(_call, "new_password");
   _call.store.Write([&](Tables& _db) {

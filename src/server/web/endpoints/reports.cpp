@@ -22,7 +22,7 @@ void Mask(std::string& _text, std::string_view _secret) {
 
 Reply ClientLog(const Call& _call) {
   _call.Spend(Limit::Reports);
-  const Caller caller = _call.Identify();
+  const Identity caller = _call.Identify();
   // A message about a lost link may quote the handshake.
   std::string message(_call.Bytes("message"));
   Mask(message, _call.Bytes("unique_id"));
