@@ -28,6 +28,15 @@ constexpr std::string_view COMMENTED_DEFAULTS =
 
 # Where the app can be reviewed. Without this, nobody is ever asked for a rating.
 # review = "https://example.org/review"
+
+[voice]
+# The server tells the app all of these. Set one only to overrule it, as when its voice relay is
+# reached through another address or port.
+# server = "example.org:8472"
+# issuer = ""
+# domain = ""
+# key = ""
+# relay_key = ""
 )";
 
 constexpr std::string_view SERVER_RULE = "must be an http or https address without a query";
@@ -66,6 +75,11 @@ AppSettings LoadAppSettings(const std::filesystem::path& _file, const std::strin
   ReadLink(file, "links.artist", settings.artistUrl);
   ReadLink(file, "links.contact", settings.contactUrl);
   ReadLink(file, "links.review", settings.reviewUrl);
+  file.Read("voice.server", settings.voice.server);
+  file.Read("voice.issuer", settings.voice.issuer);
+  file.Read("voice.domain", settings.voice.domain);
+  file.Read("voice.key", settings.voice.key);
+  file.Read("voice.relay_key", settings.voice.relayKey);
 
   const bool flagged = !_serverFlag.empty();
   const auto baseUrl = AsBaseUrl(flagged ? QString::fromStdString(_serverFlag) : settings.baseUrl);

@@ -11,6 +11,7 @@ class Localization;
 class Preferences;
 class Sound;
 class Tcp;
+class Voice;
 
 /// Everything that one app gets from the world outside it.
 struct Platform {
@@ -23,6 +24,8 @@ struct Platform {
   Preferences& preferences;
   Sound& sound;
   Tcp& tcp;
+  /// Null for an app without voice chat.
+  Voice* voice = nullptr;
 };
 
 }  // namespace piecemeal

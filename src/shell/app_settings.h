@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "base/voice_settings.h"
+
 namespace piecemeal {
 
 /// What the settings file and the flags decide.
@@ -16,6 +18,8 @@ struct AppSettings {
   QString contactUrl;
   /// Where the app can be reviewed. Without it the user is never asked for a rating.
   QString reviewUrl;
+  /// Whatever is empty here is taken from the connect reply.
+  VoiceSettings voice;
 };
 
 }  // namespace piecemeal

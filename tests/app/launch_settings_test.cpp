@@ -31,6 +31,7 @@ TEST_F(LaunchSettings, TheFirstRunWritesAFileWhoseExamplesAreValid) {
   EXPECT_EQ(examples.baseUrl, defaults.baseUrl);
   EXPECT_EQ(defaults.reviewUrl, "");
   EXPECT_EQ(examples.reviewUrl, "https://example.org/review");
+  EXPECT_EQ(examples.voice.server, "example.org:8472");
 }
 
 TEST_F(LaunchSettings, TheFlagWinsAndTheAddressGetsItsSlash) {

@@ -20,8 +20,6 @@ class GameControl {
   /// An invitation was cancelled or declined. The store forgets it, but the apps are about to
   /// tell each other.
   virtual void InvitationEnded(int _instanceID, int _userID) = 0;
-  /// The workshop lost members. Those who are in its group are put out of it.
-  virtual void WorkshopMembersChanged(int _workshopID) = 0;
   /// Sends a text, or one of the `svr_announce_…` codes, to every connected app.
   virtual void Announce(std::string _message) = 0;
 };

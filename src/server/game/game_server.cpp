@@ -197,10 +197,6 @@ void GameServer::InvitationEnded(int _instanceID, int _userID) {
   loop->Ask([=](GameControl& _control) { _control.InvitationEnded(_instanceID, _userID); });
 }
 
-void GameServer::WorkshopMembersChanged(int _workshopID) {
-  loop->Ask([=](GameControl& _control) { _control.WorkshopMembersChanged(_workshopID); });
-}
-
 void GameServer::Announce(std::string _message) {
   loop->Ask([message = std::move(_message)](GameControl& _control) { _control.Announce(message); });
 }

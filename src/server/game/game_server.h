@@ -42,7 +42,6 @@ class GameServer final : public GameControl {
   void SignInsChanged(int _userID) override;
   void PlayerRemoved(int _instanceID, int _userID) override;
   void InvitationEnded(int _instanceID, int _userID) override;
-  void WorkshopMembersChanged(int _workshopID) override;
   void Announce(std::string _message) override;
 
  private:

@@ -208,15 +208,6 @@ void Switchboard::InvitationEnded(int _instanceID, int _userID) {
   endedInvitations.Add(_instanceID, _userID);
 }
 
-void Switchboard::WorkshopMembersChanged(int _workshopID) {
-  const std::span<Peer* const> group = lobby.Group(_workshopID);
-  for (Peer* peer : std::vector(group.begin(), group.end())) {
-    if (directory.StandingInWorkshop(peer->userID, _workshopID).member) continue;
-    lobby.ExitGroup(*peer);
-    peer->Send(NOT_IN_GROUP_EVENT);
-  }
-}
-
 void Switchboard::Announce(std::string _message) {
   lobby.SendToEverybody(AnnouncementEvent(_message));
 }

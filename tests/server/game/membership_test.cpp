@@ -89,12 +89,6 @@ TEST_F(Membership, TheGroupKnowsWhoIsInAGameAndAJoinerHearsOfTheGameFirst) {
   EXPECT_THAT(Heard(PLAYER), ElementsAre("group_members 1 2"));
   EXPECT_THAT(Heard(HOST),
               ElementsAre("group_members 1 2*", "group_members 1 2", "group_members 1"));
-
-  Link(PLAYER).JoinGroup(SEMINAR);
-  directory.SetWorkshop(PLAYER, SEMINAR, {});
-  server.WorkshopMembersChanged(SEMINAR);
-  EXPECT_THAT(Heard(PLAYER), ElementsAre("not_in_group"));
-  EXPECT_THAT(Heard(HOST), ElementsAre("group_members 1 2", "group_members 1"));
 }
 
 TEST_F(Membership, OutsidersAreToldSo) {

@@ -35,7 +35,8 @@ void TestApp::Start() {
                                          .localization = *localization,
                                          .preferences = *preferences,
                                          .sound = sound,
-                                         .tcp = link},
+                                         .tcp = link,
+                                         .voice = voice},
                                 settings);
 }
 

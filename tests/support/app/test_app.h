@@ -8,6 +8,7 @@
 #include "platform/desktop/desktop_localization.h"
 #include "platform/desktop/desktop_preferences.h"
 #include "platform/input.h"
+#include "platform/voice.h"
 #include "shell/page_id.h"
 #include "support/app/steered_http.h"
 #include "support/app/steered_link.h"
@@ -52,6 +53,8 @@ class TestApp {
   RecordedSound sound;
   SteeredHttp http;
   SteeredLink link;
+  /// Set before the start, for a test that needs voice chat. It must outlive the running app.
+  Voice* voice = nullptr;
 
  private:
   TempFolder folder;
