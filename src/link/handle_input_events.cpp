@@ -30,14 +30,15 @@ void HandleInputEvents::Update() {
     return;
   }
 
-  // A copy, since a handler may close the link and with it the buffer.
-  const std::string events(received);
-  network.ResetInputBuffer();
+  // Copies, since a handler may close the link and with it the buffer.
+  std::vector<std::string> events;
   std::size_t start = 0;
-  for (std::size_t end; (end = events.find(wire::EVENT_SEPARATOR, start)) != std::string::npos;
+  for (std::size_t end; (end = received.find(wire::EVENT_SEPARATOR, start)) < received.size() - 1;
        start = end + TRAILER_SIZE) {
-    if (end > start) Dispatch(std::string_view(events).substr(start, end - start));
+    if (end > start) events.emplace_back(received.substr(start, end - start));
   }
+  network.ConsumeInput(start);
+  for (const std::string& event : events) Dispatch(event);
 }
 
 void HandleInputEvents::Dispatch(std::string_view _eventText) {

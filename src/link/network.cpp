@@ -1,5 +1,7 @@
 #include "link/network.h"
 
+#include <algorithm>
+
 #include "base/json.h"
 #include "base/json_writer.h"
 #include "base/log.h"
@@ -104,7 +106,12 @@ void Network::CloseSocket() {
   socketReady = false;
   connectedServer.ID = NO_SERVER;
   expect_response_deadline.reset();
-  ResetInputBuffer();
+  inputBufferLength = 0;
+}
+
+void Network::ConsumeInput(std::size_t _count) {
+  std::shift_left(inputBuffer.data(), inputBuffer.data() + inputBufferLength, _count);
+  inputBufferLength -= _count;
 }
 
 void Network::SendCommand(std::string_view _command, bool _expect_response) {

@@ -78,7 +78,8 @@ class Network {
   void SendToUser(int _userID, std::string_view _event);
 
   std::string_view InputBuffer() const { return {inputBuffer.data(), inputBufferLength}; }
-  void ResetInputBuffer() { inputBufferLength = 0; }
+  /// Drops that many bytes from its front.
+  void ConsumeInput(std::size_t _count);
 
   /// On the unscaled clock.
   double PrevCommandSentTime() const { return prevCommandSentTime; }

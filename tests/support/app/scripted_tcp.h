@@ -15,7 +15,6 @@ class ScriptedTcp : public Tcp {
   using State = TcpConnection::State;
 
   struct Wire {
-    int port = 0;
     State state = State::Connected;
     std::string written;
     std::string toRead;
@@ -23,7 +22,7 @@ class ScriptedTcp : public Tcp {
 
   std::unique_ptr<TcpConnection> Connect(const QString&, int _port) override {
     const State state = statesByPort.contains(_port) ? statesByPort[_port] : State::Connected;
-    wires.push_back(std::make_shared<Wire>(Wire{_port, state}));
+    wires.push_back(std::make_shared<Wire>(Wire{.state = state}));
     return std::make_unique<Connection>(wires.back());
   }
 
