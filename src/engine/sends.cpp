@@ -29,6 +29,10 @@ void Sends::FinishAround(const Piece& _piece) {
   Finish([&](const Glide& _glide) { return Adjoins(*_glide.send.piece, _piece); });
 }
 
+void Sends::FinishAll() {
+  Finish([](const Glide&) { return true; });
+}
+
 void Sends::Update() {
   const double now = clock.UnscaledTime();
   Finish([now](const Glide& _glide) {

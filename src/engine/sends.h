@@ -37,6 +37,8 @@ class Sends {
   void SendPiece(Send _send);
   /// Ends at once the glides of a piece's group and of the groups that it could join.
   void FinishAround(const Piece& _piece);
+  /// Ends every glide at once, so that a saved state holds what they connect.
+  void FinishAll();
 
   void Update();
   /// Abandons every glide, for a new build.

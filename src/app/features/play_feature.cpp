@@ -1,15 +1,12 @@
 #include "app/features/play_feature.h"
 
+#include "app/features/scene_feature.h"
 #include "app/main_app.h"
 
 namespace piecemeal {
 
-PlayFeature::PlayFeature(Main&) {}
+PlayFeature::PlayFeature(Main& _main) : Play(_main.shell, _main.scene->table) {}
 
 void PlayFeature::Wire(Main&) {}
-
-void PlayFeature::Update() {}
-
-TaskHandle PlayFeature::Quit() { return {}; }
 
 }  // namespace piecemeal

@@ -1,21 +1,17 @@
 #pragma once
 
-#include "base/task.h"
+#include "play/play.h"
 
 namespace piecemeal {
 
 class Main;
 
-/// Playing together: joining and leaving, the relay, saving, the roster and the chat.
-struct PlayFeature {
+/// Playing together: joining and leaving, the relay, saving and the roster.
+struct PlayFeature : Play {
   explicit PlayFeature(Main& _main);
 
   /// Connects the news and the events to this feature, once all features exist.
   void Wire(Main& _main);
-  /// Once a frame, after the events have been handled.
-  void Update();
-  /// Begins the last save of an open puzzle, as the app ends.
-  TaskHandle Quit();
 };
 
 }  // namespace piecemeal

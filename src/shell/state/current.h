@@ -8,7 +8,7 @@
 
 namespace piecemeal {
 
-/// Where the user is, or is on the way to, and who else is there. Times are on the unscaled clock.
+/// Where the user is, and who else is there. Times are on the unscaled clock.
 struct Current {
   static constexpr int NONE = -1;
 
@@ -21,11 +21,6 @@ struct Current {
   /// Here `online` means in the lobby, not at a puzzle.
   std::vector<UserInfo> workshop_member_info_list;
 
-  /// When the running attempt to join a puzzle or a workshop began; 0 while there is none.
-  double attemptToJoinStartTime = 0;
-  int attemptToJoinPuzzleInstanceID = NONE;
-  /// When either member list last arrived.
-  double membersReceivedTime = 0;
   /// The user's last sign of life at the table: its building, a press on it, or their saying so.
   double puzzleActiveTime = 0;
 };
