@@ -131,8 +131,9 @@ QImage BoxPrint::PrintLid() const {
   face.Line({left, room - type, LID_PICTURE.width(), type}, title,
             Font(SERIF, 0.5 * type, QFont::Bold));
 
-  const double radius = 80 + 0.4 * type;
-  const QPointF seal(LID.width() - 50 - radius, framed.bottom() + 0.5 * type - 0.45 * radius);
+  // The lid is what players solve by, so the seal keeps off the picture.
+  const double radius = 0.42 * type;
+  const QPointF seal(LID.width() - left - radius, framed.bottom() + 0.52 * type);
   const QRectF line(left, framed.bottom() + 0.16 * type, seal.x() - radius - 30 - left,
                     0.36 * type);
   face.StyledLine(line, artistText, Font(SANS, 0.28 * type, QFont::DemiBold));
