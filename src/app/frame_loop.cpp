@@ -16,7 +16,8 @@ void NoteSignal(int) { signalled = 1; }
 
 }  // namespace
 
-FrameLoop::FrameLoop(Main& _main) : main(_main) {
+FrameLoop::FrameLoop(Main& _main, std::function<void()> _afterFrame)
+    : main(_main), afterFrame(std::move(_afterFrame)) {
   timer.setTimerType(Qt::PreciseTimer);
   timer.callOnTimeout([this] { RunFrame(); });
 }
@@ -36,6 +37,7 @@ void FrameLoop::RunFrame() {
   constexpr int MILLISECONDS_PER_SECOND = 1000;
   if (signalled) QCoreApplication::exit();
   main.Frame();
+  afterFrame();
   const int interval = MILLISECONDS_PER_SECOND / std::max(main.shell.frameRate.target, 1);
   if (interval != timer.interval()) timer.setInterval(interval);
 }

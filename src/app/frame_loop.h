@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QTimer>
+#include <functional>
 
 namespace piecemeal {
 
@@ -9,7 +10,7 @@ class Main;
 /// Runs an app's frames from Qt's event loop, at the rate that the app aims for.
 class FrameLoop {
  public:
-  explicit FrameLoop(Main& _main);
+  FrameLoop(Main& _main, std::function<void()> _afterFrame);
 
   /// Returns when the app has been told to quit, by the user or by a signal, and has finished.
   void Run();
@@ -18,6 +19,7 @@ class FrameLoop {
   void RunFrame();
 
   Main& main;
+  std::function<void()> afterFrame;
   QTimer timer;
 };
 

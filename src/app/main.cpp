@@ -6,9 +6,11 @@
 #include <CLI/CLI.hpp>
 #include <malloc.h>
 
+#include "app/features/scene_feature.h"
 #include "app/frame_loop.h"
 #include "app/launch_settings.h"
 #include "app/main_app.h"
+#include "app/table_underlay.h"
 #include "base/log.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_files.h"
@@ -62,7 +64,8 @@ void Run(const AppSettings& _settings, const std::filesystem::path& _dataFolder)
   device.AttachWindow(&window.Window());
   app.shell.screen.ApplyStoredMode();
   window.Window().setVisible(true);
-  FrameLoop(app).Run();
+  TableUnderlay table(window.Window(), app.shell.navigator, app.scene->table.scene);
+  FrameLoop(app, [&table] { table.Update(); }).Run();
 }
 
 }  // namespace
@@ -87,6 +90,7 @@ int main(int _argc, char** _argv) {
   try {
     const AppSettings settings = LoadAppSettings(SettingsPath(data), server);
     const QGuiApplication application(_argc, _argv);
+    TableView::ChooseGraphicsApi();
     Run(settings, DataFolder(data));
   } catch (const std::exception& error) {
     std::cerr << "piecemeal: " << error.what() << '\n';

@@ -21,7 +21,6 @@ class Navigator : public QObject {
   QML_UNCREATABLE("")
   Q_PROPERTY(piecemeal::page_id::PageId page READ CurrentPage NOTIFY pageChanged)
   Q_PROPERTY(bool tableVisible READ TableVisible NOTIFY tableVisibleChanged)
-  Q_PROPERTY(QVariantList underlays MEMBER underlays CONSTANT)
   Q_PROPERTY(QVariantList pages READ Pages CONSTANT)
   Q_PROPERTY(QVariantList overlays MEMBER overlays CONSTANT)
 
@@ -34,8 +33,6 @@ class Navigator : public QObject {
 
   // Layers are added while the app is being put together, and stay for good.
   void AddPage(Page& _page);
-  /// Beneath the pages.
-  void AddUnderlay(Layer& _layer) { underlays << QVariant::fromValue(&_layer); }
   /// Above the pages, in the order of adding, and beneath the dialog and the banner.
   void AddOverlay(Layer& _layer) { overlays << QVariant::fromValue(&_layer); }
 
@@ -78,7 +75,6 @@ class Navigator : public QObject {
 
   News& news;
   std::map<PageId, Page*> pageObjects;
-  QVariantList underlays;
   QVariantList overlays;
 
   PageId page = PageId::None;

@@ -7,12 +7,14 @@
 namespace piecemeal {
 
 class Main;
+class PuzzlePage;
 
 /// The table and the controls around it.
 struct SceneFeature {
   explicit SceneFeature(Main& _main);
+  ~SceneFeature();
 
-  /// Connects the news and the events to this feature, once all features exist.
+  /// Makes the page, which also shows what belongs to the features built after this one.
   void Wire(Main& _main);
   /// In the second frame of start-up.
   void Start() { table.Initialize(); }
@@ -21,6 +23,7 @@ struct SceneFeature {
 
   const std::unique_ptr<Physics> physics;
   PuzzleScene table;
+  std::unique_ptr<PuzzlePage> page;
 };
 
 }  // namespace piecemeal

@@ -77,7 +77,7 @@ bool ChatPanel::OnClick_Send(const QString& _text) {
 
 void ChatPanel::ChatMessageEventReceived(const Json& _eventNode) {
   const int sender = _eventNode["sender_user_id"].Int();
-  if (shell.userFlags.localMutedUsers[sender]) return;
+  if (shell.userFlags.UserIsLocalMuted(sender)) return;
   emit messageArriving();
   lines.Append(shell.registry.GetUsername(sender), _eventNode["message"].Text(),
                sender == shell.account.userID);

@@ -91,7 +91,8 @@ QString InfoPage::Statistics(const PuzzleInstanceInfo& _instance) const {
            {"connections_total", QString::number(TotalConnections(_instance))},
            {"percent", Percent(_instance.num_connections_made, TotalConnections(_instance))}});
   if (_instance.completion_time >= 1) {
-    const std::chrono::hh_mm_ss time(std::chrono::seconds(qRound64(std::trunc(_instance.time_elapsed))));
+    const std::chrono::hh_mm_ss time(
+        std::chrono::seconds(qRound64(std::trunc(_instance.time_elapsed))));
     addLine("Info Page/completed", {{"date", DateText(_instance.completion_time)},
                                     {"hours", QString::number(time.hours().count())},
                                     {"minutes", QString::number(time.minutes().count())},
@@ -105,7 +106,8 @@ QString InfoPage::DateText(std::int64_t _serverTime) const {
       ServerTime::UnixTimeToDateTime(_serverTime - shell.serverTime.serverTimeDelta).date();
   // The order of the parts is fixed; only the mark between them is the locale's.
   const QString format = shell.platform.device.SystemLocale().dateFormat(QLocale::ShortFormat);
-  const auto* mark = std::ranges::find_if(format, [](QChar _each) { return QString("/.-").contains(_each); });
+  const auto* mark =
+      std::ranges::find_if(format, [](QChar _each) { return QString("/.-").contains(_each); });
   return QStringList{QString::number(date.month()), QString::number(date.day()),
                      QString::number(date.year() % HUNDRED)}
       .join(mark == format.end() ? QChar('/') : *mark);
@@ -115,7 +117,8 @@ void InfoPage::AddEntry(int _userID, int _numConnectionsMade, int _totalConnecti
   const int place = ranking.IndexOf([&](const PlayerConnectionsEntry& _entry) {
     return _entry.numConnectionsMade <= _numConnectionsMade;
   });
-  ranking.Insert(place, shell.registry.GetUsername(_userID), _numConnectionsMade, _totalConnections);
+  ranking.Insert(place, shell.registry.GetUsername(_userID), _numConnectionsMade,
+                 _totalConnections);
 }
 
 }  // namespace piecemeal

@@ -39,6 +39,7 @@ void DeveloperPanel::OnClick_Restart(const QString& _side) {
   if (!adminPanel.IsActive() || !IsValidSide(_side)) return;
   CloseAdminPanel();
   emit restartRequested(glm::ivec2(_side.toInt()));
+  jigsaw.countConnections = false;
 }
 
 void DeveloperPanel::Update() {

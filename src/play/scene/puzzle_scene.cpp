@@ -12,6 +12,7 @@ PuzzleScene::PuzzleScene(Shell& _shell, Physics& _physics)
       developerPanel(_shell, jigsaw),
       chatPanel(_shell),
       tutorial(_shell),
+      infoPage(_shell, jigsaw.grid),
       shell(_shell) {}
 
 void PuzzleScene::Initialize() {

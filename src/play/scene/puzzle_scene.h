@@ -1,6 +1,7 @@
 #pragma once
 
 #include "play/chat/chat_panel.h"
+#include "play/page/info_page.h"
 #include "play/page/tutorial.h"
 #include "play/scene/developer_panel.h"
 #include "play/scene/qor_jigsaw.h"
@@ -31,6 +32,7 @@ class PuzzleScene {
   DeveloperPanel developerPanel;
   ChatPanel chatPanel;
   Tutorial tutorial;
+  InfoPage infoPage;
 
  private:
   Shell& shell;

@@ -1,7 +1,7 @@
 import QtQuick
 import Piecemeal.Shell
 
-// The app's one window: the table at the bottom, then pages, side menu, overlays, banner and dialog.
+// The app's one window: over the table, which the app puts in, lie pages, side menu, overlays, banner and dialog.
 Window {
     id: window
 
@@ -16,10 +16,6 @@ Window {
         target: Shell
         property: "devicePixelRatio"
         value: canvas.Screen.devicePixelRatio
-    }
-    LayerHost {
-        layers: Shell.navigator.underlays
-        visible: Shell.navigator.tableVisible
     }
     // Everything above the table is laid out in canvas units and scaled as a whole.
     Item {
