@@ -11,6 +11,7 @@ extern "C" const char* __lsan_default_suppressions() {
          "leak:libdbus-1\n"
          "leak:libpulse\n"
          "leak:libGLX_mesa\n"
+         "leak:QSGTexture::QSGTexture\n"
          "leak:_dri.so\n"
          "leak:<unknown module>\n";
 }

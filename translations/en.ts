@@ -102,7 +102,7 @@
 <message id="Home Page/happy_hour_not_scheduled"><source/><translation>none is planned just now</translation></message>
 <message id="Home Page/happy_hour_now"><source/><translation>it’s on now, come and join in!</translation></message>
 <message id="Home Page/happy_hour_time"><source/><translation>{[date]} at {[time]}</translation></message>
-<message id="Home Page/headline"><source/><translation>Better together, piece by piece.</translation></message>
+<message id="Home Page/headline"><source/><translation>Better together, piece by piece.</translation></message>
 <message id="Home Page/home_hi"><source/><translation>Hi, {[username]}!</translation></message>
 <message id="Home Page/introduction"><source/><translation>Pick a picture, pass the code around, and solve it at one table with friends, wherever they are.</translation></message>
 <message id="Home Page/invitations"><source/><translation>Invitations</translation></message>

@@ -128,7 +128,7 @@ PageFrame {
             Layout.fillWidth: true
             Layout.preferredWidth: 46
             visible: !Theme.narrow
-            implicitHeight: Math.min(Theme.dp(400), view.viewHeight * 0.64)
+            implicitHeight: Math.min(Theme.dp(400), view.viewHeight * 0.6)
             name: "landscape"
         }
     }

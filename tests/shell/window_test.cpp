@@ -1,3 +1,4 @@
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -11,6 +12,7 @@
 #include "shell/progress_overlay.h"
 #include "shell/requestor.h"
 #include "shell/state/service_info.h"
+#include "shell/view/terms.h"
 #include "support/window/test_window.h"
 
 namespace piecemeal {
@@ -62,7 +64,7 @@ TEST_F(TheWindow, TheDialogShowsItsTextAsWrittenAndHoldsPointerAndKeyboard) {
   shell.requestor.Confirm(0, 0, nullptr, text);
   window.Settle();
   ASSERT_TRUE(window.Shows(text));
-  EXPECT_EQ(window.Find(text)->property("textFormat"), Qt::PlainText);
+  EXPECT_EQ(window.Find(text)->property("textFormat").toInt(), Qt::PlainText);
   window.Click("Settings");
   window.Press(Qt::Key_Escape);
   EXPECT_EQ(app.CurrentPage(), PageId::ContactUs);
@@ -142,6 +144,26 @@ TEST_F(TheWindow, InputHearsOfEverythingAndKnowsWhatIsAimedAtAControl) {
   RunFor(200ms);
   EXPECT_THAT(input.Touches(), IsEmpty());
   delete screen;
+}
+
+TEST_F(TheWindow, ABindingWithATermFollowsTheLanguage) {
+  struct Parrot : DesktopLocalization {
+    QString Translate(const QString&) const override { return text; }
+    QString text = "Hello, {[name]}";
+  } parrot;
+  QQmlEngine engine;
+  engine.addImportPath("qrc:/");
+  new Terms(parrot, shell.language, engine);
+  QQmlComponent layout(&engine);
+  layout.setData(R"(import QtQml; import Piecemeal.Shell
+                    QtObject { objectName: Terms.fill("any", "name", "$&") })", {});
+  const std::unique_ptr<QObject> label(layout.create());
+  ASSERT_TRUE(label) << layout.errorString().toStdString();
+  EXPECT_EQ(label->objectName(), "Hello, $&");
+
+  parrot.text = "Salut, {[name]}";
+  emit shell.language.languageChanged();
+  EXPECT_EQ(label->objectName(), "Salut, $&");
 }
 
 TEST(ClickResponder, TellsTapsAndDoubleTapsFromHoldsAndDrags) {

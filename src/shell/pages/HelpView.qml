@@ -8,7 +8,20 @@ PageFrame {
 
     required property HelpPage page
 
-    component Topics: Repeater {
+    component Pile: ColumnLayout {
+        Layout.preferredWidth: 1
+        Layout.alignment: Qt.AlignTop
+        spacing: Theme.dp(16)
+    }
+
+    title: Terms.get("Menu/help")
+    maximumWidth: Theme.dp(1000)
+    scrollToTopOnEnable: true
+    onBack: page.OnClick_Back()
+
+    Component {
+        id: topic
+
         Card {
             id: card
 
@@ -23,30 +36,21 @@ PageFrame {
             }
         }
     }
-    component Pile: ColumnLayout {
-        Layout.preferredWidth: 1
-        Layout.alignment: Qt.AlignTop
-        spacing: Theme.dp(16)
-    }
-
-    title: Terms.get("Menu/help")
-    maximumWidth: Theme.dp(1000)
-    scrollToTopOnEnable: true
-    onBack: page.OnClick_Back()
-
     RowLayout {
         spacing: Theme.dp(16)
 
         Pile {
-            Topics {
+            Repeater {
                 model: view.page.column1
+                delegate: topic
             }
         }
         Pile {
             visible: !Theme.narrow
 
-            Topics {
+            Repeater {
                 model: view.page.column2
+                delegate: topic
             }
         }
     }

@@ -27,8 +27,8 @@ FocusScope {
                     setSource(modelData.layout, {
                             "page": modelData
                         });
-                if (shown && current)
-                    focus = true;
+                if (!shown || current)
+                    focus = shown;
             }
 
             anchors.fill: parent

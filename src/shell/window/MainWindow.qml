@@ -11,7 +11,19 @@ Window {
     title: Terms.get("General/app_name")
     onWidthChanged: Shell.screen.Update()
     onHeightChanged: Shell.screen.Update()
+    onActiveFocusItemChanged: refocus.restart()
 
+    // When a dialog or an overlay goes and leaves the keyboard with nothing, the page gets it back.
+    Timer {
+        id: refocus
+
+        interval: 0
+        onTriggered: {
+            const item = window.activeFocusItem;
+            if (item && (item === window.contentItem || item === overlays || !item.visible))
+                pages.focus = true;
+        }
+    }
     Binding {
         target: Shell
         property: "devicePixelRatio"
@@ -27,12 +39,16 @@ Window {
         transformOrigin: Item.TopLeft
 
         LayerHost {
+            id: pages
+
             focus: true
             layers: Shell.navigator.pages
             current: Shell.currentPage
         }
         SideMenuView {}
         LayerHost {
+            id: overlays
+
             layers: Shell.navigator.overlays
         }
         LanguageView {}
