@@ -18,7 +18,8 @@ struct CatalogueTest : testing::Test, World {
     return *shell.registry.RecordPuzzleInfo(info);
   }
   PuzzleInstanceInfo& KnowInstance(int _id) const {
-    auto& instance = *shell.registry.puzzle_instance_list.emplace_back(std::make_shared<PuzzleInstanceInfo>());
+    auto& instance =
+        *shell.registry.puzzle_instance_list.emplace_back(std::make_shared<PuzzleInstanceInfo>());
     instance.id = _id;
     instance.puzzle_id = puzzle;
     instance.width = instance.height = 10;
@@ -42,7 +43,8 @@ struct CatalogueTest : testing::Test, World {
   template <class Value, class Sender, class Signal>
   void Intercept(Sender* _sender, Signal _signal, std::vector<Value>& _heard) {
     QObject::disconnect(_sender, _signal, nullptr, nullptr);
-    QObject::connect(_sender, _signal, [&_heard](const Value& _value) { _heard.push_back(_value); });
+    QObject::connect(_sender, _signal,
+                     [&_heard](const Value& _value) { _heard.push_back(_value); });
   }
 
   int puzzle = server.AddPuzzle("Harbour", {1000, 800});

@@ -14,21 +14,26 @@ using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// A blue photograph with a red top-left corner, as the sensor saw it, and the camera's note of how it was held.
+/// A blue photograph with a red top-left corner, as the sensor saw it, and the camera's note of how
+/// it was held.
 std::string Photograph(QSize _size, char _exifOrientation = 1) {
   QImage picture(_size, QImage::Format_RGB32);
   picture.fill(Qt::blue);
   QPainter(&picture).fillRect(QRect({}, _size / 4), Qt::red);
-  const std::string exif = "\xFF\xE1\0\x22" "Exif\0\0MM\0\x2A\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0"s +
-                           _exifOrientation + "\0\0\0\0\0\0"s;
+  const std::string exif =
+      "\xFF\xE1\0\x22"
+      "Exif\0\0MM\0\x2A\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0"s +
+      _exifOrientation + "\0\0\0\0\0\0"s;
   return EncodeJpeg(picture, 80).insert(2, exif);
 }
 
 std::optional<Qt::Corner> RedCorner(const QImage& _picture) {
-  for (const auto corner : {Qt::TopLeftCorner, Qt::TopRightCorner, Qt::BottomLeftCorner, Qt::BottomRightCorner}) {
+  for (const auto corner :
+       {Qt::TopLeftCorner, Qt::TopRightCorner, Qt::BottomLeftCorner, Qt::BottomRightCorner}) {
     const bool right = corner == Qt::TopRightCorner || corner == Qt::BottomRightCorner;
     const bool bottom = corner == Qt::BottomLeftCorner || corner == Qt::BottomRightCorner;
-    if (_picture.pixelColor(right ? _picture.width() - 1 : 0, bottom ? _picture.height() - 1 : 0).red() > 200) {
+    if (_picture.pixelColor(right ? _picture.width() - 1 : 0, bottom ? _picture.height() - 1 : 0)
+            .red() > 200) {
       return corner;
     }
   }
@@ -68,12 +73,16 @@ TEST_F(CustomPuzzles, APictureIsScaledDownAndTurnedUpright) {
     QSize prepared;
     Qt::Corner red;
   } cases[] = {
-      {{800, 800}, 1, {800, 800}, Qt::TopLeftCorner},       {{2000, 2001}, 1, {1999, 2000}, Qt::TopLeftCorner},
-      {{3000, 1000}, 3, {2000, 666}, Qt::BottomRightCorner}, {{2500, 800}, 6, {640, 2000}, Qt::TopRightCorner},
-      {{900, 800}, 8, {800, 900}, Qt::BottomLeftCorner},     {{900, 800}, 5, {900, 800}, Qt::TopLeftCorner},
+      {{800, 800}, 1, {800, 800}, Qt::TopLeftCorner},
+      {{2000, 2001}, 1, {1999, 2000}, Qt::TopLeftCorner},
+      {{3000, 1000}, 3, {2000, 666}, Qt::BottomRightCorner},
+      {{2500, 800}, 6, {640, 2000}, Qt::TopRightCorner},
+      {{900, 800}, 8, {800, 900}, Qt::BottomLeftCorner},
+      {{900, 800}, 5, {900, 800}, Qt::TopLeftCorner},
   };
   for (const auto& [stored, orientation, prepared, red] : cases) {
-    SCOPED_TRACE(fmt::format("{} x {}, orientation {}", stored.width(), stored.height(), int{orientation}));
+    SCOPED_TRACE(
+        fmt::format("{} x {}, orientation {}", stored.width(), stored.height(), int{orientation}));
     Choose(Photograph(stored, orientation));
     ASSERT_EQ(page.Thumbnail().size(), prepared);
     EXPECT_EQ(RedCorner(page.Thumbnail()), red);
@@ -91,7 +100,8 @@ TEST_F(CustomPuzzles, AnUnusableFileIsExplainedAndTheTypedTextsStay) {
       {"Dear diary", unusable},
       {whole.substr(0, whole.size() / 2), unusable},
       {absurd, unusable},
-      {Photograph({799, 3000}), app.Text("Messages/custom_puzzle_image_too_small", {{"MIN_DIM", "800"}})},
+      {Photograph({799, 3000}),
+       app.Text("Messages/custom_puzzle_image_too_small", {{"MIN_DIM", "800"}})},
   };
   page.artist = "Ann";
   for (const auto& [file, message] : cases) {
@@ -106,7 +116,8 @@ TEST_F(CustomPuzzles, FramesGoOnWhileAHugePictureIsPreparedAndLeavingLiftsTheOve
   // With the workers all taken, any work that gets done is being done on the app's own thread.
   QThreadPool& workers = *QThreadPool::globalInstance();
   QSemaphore release;
-  for (int i = 0; i < workers.maxThreadCount(); ++i) workers.start([&release] { release.acquire(); });
+  for (int i = 0; i < workers.maxThreadCount(); ++i)
+    workers.start([&release] { release.acquire(); });
   const std::string huge = Photograph({7744, 5184});
   Pick(huge);
   RunFor(1s);

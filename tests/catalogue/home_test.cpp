@@ -64,7 +64,8 @@ TEST_F(Home, ACodeThatLeadsNowhereSaysSoOrStaysForAnotherTry) {
 
 struct HappyHours : CatalogueTest {
   void StartsIn(qint64 _seconds) const {
-    shell.service.happyHourTime = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(clock.UnixTime()) + _seconds, Qt::UTC);
+    shell.service.happyHourTime =
+        QDateTime::fromSecsSinceEpoch(static_cast<qint64>(clock.UnixTime()) + _seconds, Qt::UTC);
     shell.service.happyHourOpenPeriod = 3600;
   }
 
@@ -81,7 +82,8 @@ TEST_F(HappyHours, BothPagesFollowTheSchedule) {
     qint64 startsIn;
     QString homeLine, status;
   } cases[] = {
-      {86401, "friday, january 16 at 12:00 pm", "the next one is on friday, january 16 at 12:00 pm"},
+      {86401, "friday, january 16 at 12:00 pm",
+       "the next one is on friday, january 16 at 12:00 pm"},
       {86400, "friday, january 16 at 12:00 pm", "Starts in 24:00:00"},
       {3661, "thursday, january 15 at 1:01 pm", "Starts in 01:01:01"},
       {0, now, ""},
@@ -101,14 +103,17 @@ TEST_F(HappyHours, TheNewestOpenPuzzleIsJoinedAndLookedForTwiceAMinuteAtMost) {
   std::vector<int> joined;
   Intercept(&page, &HappyHourPage::joinRequested, joined);
   const auto visit = [this](Duration _after, const char* _puzzles) {
-    app.http.Answer("get_open_puzzles", fmt::format(R"({{"success":"true","open_puzzles":[{}]}})", _puzzles));
+    app.http.Answer("get_open_puzzles",
+                    fmt::format(R"({{"success":"true","open_puzzles":[{}]}})", _puzzles));
     app.GoTo(PageId::Home);
     RunFor(_after, SLOW_FRAME);
     app.GoTo(PageId::HappyHour);
     RunFor(1s, SLOW_FRAME);
     page.OnClick_JoinOpenPuzzle();
   };
-  visit(1s, R"({"id":1,"creation_time":100},{"id":2,"creation_time":300},{"id":3,"creation_time":300})");
+  visit(
+      1s,
+      R"({"id":1,"creation_time":100},{"id":2,"creation_time":300},{"id":3,"creation_time":300})");
   visit(10s, R"({"id":4,"creation_time":400})");
   visit(20s, R"({"id":5,"creation_time":0})");
   EXPECT_THAT(joined, ElementsAre(2, 2));

@@ -17,10 +17,13 @@ struct CatalogueLayouts : CatalogueTest {
   void TearDown() override { EXPECT_THAT(window.Warnings(), IsEmpty()); }
 
   void Tour(const QString& _state) {
-    const std::pair<PageId, const char*> stops[] = {
-        {PageId::Home, "home"},        {PageId::Library, "library"},   {PageId::MyPuzzles, "my-puzzles"},
-        {PageId::Start, "start"},      {PageId::OpenPuzzles, "open"},  {PageId::HappyHour, "happy-hour"},
-        {PageId::CustomPuzzles, "custom"}};
+    const std::pair<PageId, const char*> stops[] = {{PageId::Home, "home"},
+                                                    {PageId::Library, "library"},
+                                                    {PageId::MyPuzzles, "my-puzzles"},
+                                                    {PageId::Start, "start"},
+                                                    {PageId::OpenPuzzles, "open"},
+                                                    {PageId::HappyHour, "happy-hour"},
+                                                    {PageId::CustomPuzzles, "custom"}};
     for (const auto& [page, name] : stops) {
       app.GoTo(page);
       for (const QSize size : {TestWindow::NARROW, TestWindow::WIDE}) {
@@ -43,13 +46,15 @@ TEST_F(CatalogueLayouts, EveryPageDrawsEmptyAndFullInBothShapesOfWindow) {
   const PuzzleRef info = shell.registry.RecordPuzzleInfo(harbour);
   info->short_description = "Boats at first light.";
   info->description = "The fleet comes in with the tide, and the gulls come in with the fleet.";
-  KnowPuzzle(900, app.UserID()).title = "<b>A title</b> that goes on for much longer than any box is wide";
+  KnowPuzzle(900, app.UserID()).title =
+      "<b>A title</b> that goes on for much longer than any box is wide";
   for (int id = 1; id <= 7; ++id) KnowInstance(id).num_pieces_placed = 14 * id;
   shell.invitations.Add(shell.registry.GetInstanceInfo(1));
   shell.account.admin = shell.account.workshop_host = true;
   shell.service.happyHourTime = QDateTime::fromSecsSinceEpoch(SimulatedClock::START + 4000);
   app.http.Answer("get_open_puzzles", fmt::format(R"({{"success":"true","open_puzzles":[{{"id":1,)"
-                                                  R"("puzzle_id":{},"width":8,"height":5}}]}})", puzzle));
+                                                  R"("puzzle_id":{},"width":8,"height":5}}]}})",
+                                                  puzzle));
   RunFor(30s, SLOW_FRAME);
   emit shell.news.populateUI();
   pages.startPage.Init(puzzle);

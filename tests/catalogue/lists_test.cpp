@@ -51,8 +51,11 @@ TEST_F(MyPuzzles, EachOrderListsItsOwnInstancesAndShowsItsOwnFacts) {
   shell.registry.usernameMap = {{1, "Zoe"}, {2, "émile"}, {3, "Fred"}};
   const struct {
     int id, host, created, played, placed, completed;
-  } instances[] = {{1, 1, 4000, 0, 10, -1}, {2, 3, 1000, 5000, 5, -1}, {3, 2, 4000, 0, 90, -1},
-                   {4, 1, 9000, 0, 100, 10}, {5, 1, 1, 0, 100, 20}};
+  } instances[] = {{1, 1, 4000, 0, 10, -1},
+                   {2, 3, 1000, 5000, 5, -1},
+                   {3, 2, 4000, 0, 90, -1},
+                   {4, 1, 9000, 0, 100, 10},
+                   {5, 1, 1, 0, 100, 20}};
   for (const auto& [id, host, created, played, placed, completed] : instances) {
     PuzzleInstanceInfo& instance = KnowInstance(id);
     instance.host = host;

@@ -22,7 +22,8 @@ TEST_F(OpenPuzzles, AnAdministratorsTableAppearsAndItsCountIsKeptFresh) {
   EXPECT_EQ(rows[0].PlayerCount(), 0);
   EXPECT_EQ(app.http.Count("get_open_puzzles"), 1);
 
-  admin.GetShell().network.SendCommand(JsonWriter("join_game").QuotedInt("game_id", instance).Finish());
+  admin.GetShell().network.SendCommand(
+      JsonWriter("join_game").QuotedInt("game_id", instance).Finish());
   RunFor(3s, SLOW_FRAME);
   EXPECT_EQ(rows[0].PlayerCount(), 1);
 
@@ -35,7 +36,8 @@ TEST_F(OpenPuzzles, UnplayablePuzzlesBadCountsAndFailedFetchesChangeNoRow) {
   KnowPuzzle(900).removed = true;
   app.http.Answer("get_open_puzzles",
                   fmt::format(R"({{"success":"true","open_puzzles":[{{"id":23,"puzzle_id":900}},)"
-                              R"({{"id":17,"puzzle_id":{}}},{{"id":5,"puzzle_id":901}}]}})", puzzle));
+                              R"({{"id":17,"puzzle_id":{}}},{{"id":5,"puzzle_id":901}}]}})",
+                              puzzle));
   app.GoTo(PageId::OpenPuzzles);
   RunFor(1s, SLOW_FRAME);
   ASSERT_THAT(IDs(&rows), ElementsAre(17));

@@ -30,9 +30,11 @@ struct TheWindow : testing::Test, World {
 };
 
 TEST_F(TheWindow, TheMenuLeadsToTheShellsPagesInEveryShapeOfWindow) {
-  const std::pair<QString, QString> stops[] = {
-      {"Help", "Moving pieces"}, {"About", app.Text("About Page/heading")}, {"Contact", "Visit the artists"}};
-  for (const QSize size : {TestWindow::NARROW, TestWindow::WIDE, QSize(640, 360), QSize(2560, 1440)}) {
+  const std::pair<QString, QString> stops[] = {{"Help", "Moving pieces"},
+                                               {"About", app.Text("About Page/heading")},
+                                               {"Contact", "Visit the artists"}};
+  for (const QSize size :
+       {TestWindow::NARROW, TestWindow::WIDE, QSize(640, 360), QSize(2560, 1440)}) {
     window.Resize(size);
     for (const auto& [entry, content] : stops) {
       window.Click("Menu");
@@ -156,7 +158,8 @@ TEST_F(TheWindow, ABindingWithATermFollowsTheLanguage) {
   new Terms(parrot, shell.language, engine);
   QQmlComponent layout(&engine);
   layout.setData(R"(import QtQml; import Piecemeal.Shell
-                    QtObject { objectName: Terms.fill("any", "name", "$&") })", {});
+                    QtObject { objectName: Terms.fill("any", "name", "$&") })",
+                 {});
   const std::unique_ptr<QObject> label(layout.create());
   ASSERT_TRUE(label) << layout.errorString().toStdString();
   EXPECT_EQ(label->objectName(), "Hello, $&");
@@ -181,8 +184,9 @@ TEST(ClickResponder, TellsTapsAndDoubleTapsFromHoldsAndDrags) {
   const struct {
     double pause, held, moved;
     const char* heard;
-  } presses[] = {{0, 0.1, 9, "click"}, {0.3, 0.2, 0, "double"}, {0.1, 0.1, 0, "double"},
-                 {0.6, 0.1, 0, "click"}, {1, 0.5, 0, ""},       {0, 0.1, 10, ""},  {0, 0.1, 0, "click"}};
+  } presses[] = {{0, 0.1, 9, "click"},   {0.3, 0.2, 0, "double"}, {0.1, 0.1, 0, "double"},
+                 {0.6, 0.1, 0, "click"}, {1, 0.5, 0, ""},         {0, 0.1, 10, ""},
+                 {0, 0.1, 0, "click"}};
   for (const auto& [pause, held, moved, heard] : presses) {
     ear.heard.clear();
     clock.Advance(pause);

@@ -16,14 +16,16 @@ namespace piecemeal {
 namespace {
 
 QString NameOf(QQuickItem* _item) {
-  const QAccessibleInterface* accessible = _item ? QAccessible::queryAccessibleInterface(_item) : nullptr;
+  const QAccessibleInterface* accessible =
+      _item ? QAccessible::queryAccessibleInterface(_item) : nullptr;
   return accessible ? accessible->text(QAccessible::Name) : QString();
 }
 
 /// A control wins over the labels that have the same text.
 QQuickItem* FindIn(QQuickItem* _item, const QString& _name, bool _control) {
   if (!_item->isVisible()) return nullptr;
-  if ((!_control || _item->inherits("QQuickControl") || _item->activeFocusOnTab()) && NameOf(_item) == _name) {
+  if ((!_control || _item->inherits("QQuickControl") || _item->activeFocusOnTab()) &&
+      NameOf(_item) == _name) {
     return _item;
   }
   std::multimap<qreal, QQuickItem*> backToFront;
@@ -38,9 +40,11 @@ QQuickItem* FindIn(QQuickItem* _item, const QString& _name, bool _control) {
 bool IsMoving(const QQuickItem* _item) {
   const auto busy = [](const QObject* _object) {
     const bool atOnce = _object->inherits("QQmlTimer") && _object->property("interval") == 0;
-    if (atOnce || _object->inherits("QQuickAbstractAnimation")) return _object->property("running").toBool();
+    if (atOnce || _object->inherits("QQuickAbstractAnimation"))
+      return _object->property("running").toBool();
     return _object->inherits("QQuickBehavior") &&
-           std::ranges::any_of(_object->children(), [](auto* _part) { return _part->property("running").toBool(); });
+           std::ranges::any_of(_object->children(),
+                               [](auto* _part) { return _part->property("running").toBool(); });
   };
   if (std::ranges::any_of(_item->children(), busy)) return true;
   return _item->isVisible() && std::ranges::any_of(_item->childItems(), IsMoving);
@@ -50,9 +54,10 @@ bool IsMoving(const QQuickItem* _item) {
 
 TestWindow::TestWindow(World& _world, TestApp& _app, QSize _size)
     : world(_world), app(_app), window(std::make_unique<AppWindow>(_app.GetShell())) {
-  QObject::connect(qmlEngine(&Window()), &QQmlEngine::warnings, [this](const QList<QQmlError>& _errors) {
-    for (const QQmlError& error : _errors) warnings << error.toString();
-  });
+  QObject::connect(qmlEngine(&Window()), &QQmlEngine::warnings,
+                   [this](const QList<QQmlError>& _errors) {
+                     for (const QQmlError& error : _errors) warnings << error.toString();
+                   });
   Window().resize(_size);
   Window().show();
   Window().requestActivate();
@@ -74,7 +79,8 @@ void TestWindow::Resize(QSize _size) {
 
 void TestWindow::Settle() {
   world.RunFor(1s, World::SLOW_FRAME);
-  // Menus slide and pages scroll in real time, and drawing is what makes the layouts arrange themselves.
+  // Menus slide and pages scroll in real time, and drawing is what makes the layouts arrange
+  // themselves.
   const bool still = WaitFor([this] {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -114,7 +120,8 @@ void TestWindow::Press(Qt::Key _key, Qt::KeyboardModifiers _modifiers) {
 }
 
 void TestWindow::Type(const QString& _text) {
-  for (const QChar letter : _text) QTest::sendKeyEvent(QTest::Click, &Window(), Qt::Key_unknown, letter, {});
+  for (const QChar letter : _text)
+    QTest::sendKeyEvent(QTest::Click, &Window(), Qt::Key_unknown, letter, {});
   Settle();
 }
 

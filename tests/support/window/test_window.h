@@ -14,9 +14,9 @@ namespace piecemeal {
 
 class AppWindow;
 
-/// Opens the real window on a running `TestApp`, and works it as a user would. Things go by their accessible names,
-/// which for most are their texts. Every action is followed by enough frames for the fades to end. Close it before
-/// the app ends.
+/// Opens the real window on a running `TestApp`, and works it as a user would. Things go by their
+/// accessible names, which for most are their texts. Every action is followed by enough frames for
+/// the fades to end. Close it before the app ends.
 class TestWindow {
  public:
   static constexpr QSize WIDE{1280, 720};
