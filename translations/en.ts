@@ -165,7 +165,6 @@
 <message id="Messages/player_not_invited"><source/><translation>That player is no longer invited.</translation></message>
 <message id="Messages/problem_fetching_data"><source/><translation>The server's answer could not be read. Trying again…</translation></message>
 <message id="Messages/puzzle_not_found"><source/><translation>That puzzle could not be found.</translation></message>
-<message id="Messages/no_puzzle_with_join_code"><source/><translation>No puzzle has that join code.</translation></message>
 <message id="Messages/puzzle_not_open"><source/><translation>This puzzle is not open to everyone.</translation></message>
 <message id="Messages/puzzle_not_part_of_workshop"><source/><translation>That puzzle is not part of this workshop.</translation></message>
 <message id="Messages/rating_enjoying"><source/><translation>Are you enjoying {[app_name]}?</translation></message>
