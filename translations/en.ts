@@ -139,6 +139,7 @@
 <message id="Messages/codes_contain"><source/><translation>A join code contains only letters and digits.</translation></message>
 <message id="Messages/confirm_cancel_invitation"><source/><translation>Cancel the invitation to {[username]}?</translation></message>
 <message id="Messages/confirm_decline_invitation"><source/><translation>Decline this invitation?</translation></message>
+<message id="Messages/confirm_remove_from_puzzle"><source/><translation>Remove {[username]} from this puzzle? They can come back only if you invite them again.</translation></message>
 <message id="Messages/connection_lost"><source/><translation>The connection was lost. You'll be brought back as soon as it returns.</translation></message>
 <message id="Messages/custom_puzzle_enter_title"><source/><translation>Please give your puzzle a title.</translation></message>
 <message id="Messages/custom_puzzle_image_error"><source/><translation>That picture could not be used. Please try another JPEG or PNG file.</translation></message>
@@ -189,6 +190,16 @@
 <message id="Messages/username_not_found"><source/><translation>Nobody goes by the name {[username]}.</translation></message>
 <message id="Messages/username_sorted"><source/><translation>{[username]} sorted some pieces</translation></message>
 <message id="Messages/version_obsolete"><source/><translation>This version of the app is too old for the server. Please update it to keep playing.</translation></message>
+<message id="Player Menu/add_friend"><source/><translation>Add as a friend</translation></message>
+<message id="Player Menu/lower_all_hands"><source/><translation>Lower all hands</translation></message>
+<message id="Player Menu/lower_hand"><source/><translation>Lower hand</translation></message>
+<message id="Player Menu/mute_all"><source/><translation>Mute all players</translation></message>
+<message id="Player Menu/mute_for_everyone"><source/><translation>Mute for everyone</translation></message>
+<message id="Player Menu/mute_for_me"><source/><translation>Mute for me</translation></message>
+<message id="Player Menu/remove_from_puzzle"><source/><translation>Remove from the puzzle</translation></message>
+<message id="Player Menu/unmute_all"><source/><translation>Unmute all players</translation></message>
+<message id="Player Menu/unmute_for_everyone"><source/><translation>Unmute for everyone</translation></message>
+<message id="Player Menu/unmute_for_me"><source/><translation>Unmute for me</translation></message>
 <message id="Stats Page/all_time"><source/><translation>of all time</translation></message>
 <message id="Stats Page/connections_made"><source/><translation>Connections</translation></message>
 <message id="Stats Page/nobody_yet"><source/><translation>Nobody here yet.</translation></message>
@@ -283,5 +294,9 @@
 <message id="Start Page/show_box_text"><source/><translation>Keep the picture on the table.</translation></message>
 <message id="Start Page/start"><source/><translation>Start</translation></message>
 <message id="Start Page/start_and_invite"><source/><translation>Start and invite</translation></message>
+<message id="Voice/lower_hand"><source/><translation>Lower your hand</translation></message>
+<message id="Voice/mute"><source/><translation>Mute your microphone</translation></message>
+<message id="Voice/raise_hand"><source/><translation>Raise your hand</translation></message>
+<message id="Voice/unmute"><source/><translation>Unmute your microphone</translation></message>
 </context>
 </TS>

@@ -21,6 +21,7 @@
 #include "platform/desktop/desktop_tcp.h"
 #include "platform/desktop/profile.h"
 #include "platform/desktop/system_clock.h"
+#include "platform/desktop/voice/desktop_voice.h"
 #include "platform/input.h"
 #include "platform/platform.h"
 #include "shell/screen_layout.h"
@@ -49,6 +50,7 @@ void Run(const AppSettings& _settings, const std::filesystem::path& _dataFolder)
   DesktopPreferences preferences(profile.preferencesFile);
   DesktopSound sound;
   DesktopTcp tcp;
+  DesktopVoice voice;
 
   Main app({.clock = clock,
             .device = device,
@@ -58,7 +60,8 @@ void Run(const AppSettings& _settings, const std::filesystem::path& _dataFolder)
             .localization = localization,
             .preferences = preferences,
             .sound = sound,
-            .tcp = tcp},
+            .tcp = tcp,
+            .voice = &voice},
            _settings);
   AppWindow window(app.shell);
   device.AttachWindow(&window.Window());

@@ -19,9 +19,13 @@ Play::Play(Shell& _shell, PuzzleScene& _scene)
       session(_shell, current, _scene.jigsaw, timer, finishedPanel, saver, relay),
       join(_shell, current, roster, saver, session),
       entry(_shell, current, join),
+      voice(_shell, current.attempt, {playerList, workshopPlayerList}),
+      floor(_shell, current.attempt, {playerList, workshopPlayerList}, voice),
+      ctxtMenu(_shell, voice, floor, removal),
       tasks(_shell.scheduler) {
   ConnectTable(_scene);
   ConnectShell(_shell);
+  ConnectVoice();
   connect(&join, &PuzzleJoin::AttemptBegan, this, [this] { relay.ForgetPeers(); });
   connect(&roster, &Roster::NewcomerArrived, this,
           [this](int _userID) { relay.TransmitSelectedPieces(_userID); });
@@ -63,7 +67,24 @@ void Play::ConnectShell(Shell& _shell) {
   });
 }
 
+void Play::ConnectVoice() {
+  const auto follow = [this] {
+    voice.UpdateChatState();
+    floor.UpdateHandRaisedState();
+  };
+  connect(&roster, &Roster::Changed, this, follow);
+  connect(&current, &CurrentPuzzle::Opened, this, follow);
+  connect(&current, &CurrentPuzzle::Closed, this, follow);
+  // Ahead of the first roster, or the greetings would announce a hand that is about to go down.
+  connect(&join, &PuzzleJoin::AttemptBegan, &floor, &FloorControl::ClearHand);
+  connect(&roster, &Roster::NewcomerArrived, &floor, &FloorControl::Greet);
+  for (PlayerList* list : {&playerList, &workshopPlayerList}) {
+    connect(list, &PlayerList::TagClicked, &ctxtMenu, &CtxtMenu::Activate);
+  }
+}
+
 void Play::Update() {
+  voice.Update();
   timer.Update();
   saver.Update();
 }

@@ -13,6 +13,9 @@
 #include "play/session/puzzle_saver.h"
 #include "play/session/puzzle_session.h"
 #include "play/session/puzzle_timer.h"
+#include "play/voice/ctxt_menu.h"
+#include "play/voice/floor_control.h"
+#include "play/voice/voice_chat.h"
 
 namespace piecemeal {
 
@@ -42,10 +45,14 @@ class Play : public QObject {
   PuzzleSession session;
   PuzzleJoin join;
   EntryFlows entry;
+  VoiceChat voice;
+  FloorControl floor;
+  CtxtMenu ctxtMenu;
 
  private:
   void ConnectTable(PuzzleScene& _scene);
   void ConnectShell(Shell& _shell);
+  void ConnectVoice();
   Task AwaitSaves();
 
   TaskScope tasks;

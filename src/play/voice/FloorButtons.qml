@@ -1,0 +1,35 @@
+import QtQuick
+import Piecemeal.Play
+import Piecemeal.Shell
+
+// The user's own microphone and hand, for the Puzzle page and the workshop lobby.
+Row {
+    id: buttons
+
+    required property FloorControl floor
+    // Somebody else is there to hear.
+    required property bool company
+    property int kind: Button.Glass
+
+    visible: company || floor.handButtonShown
+    spacing: Theme.small
+
+    IconButton {
+        objectName: "raiseHandButton"
+        visible: buttons.floor.handButtonShown
+        kind: buttons.kind
+        checked: buttons.floor.handRaised
+        iconName: checked ? "hand-index-thumb-fill" : "hand-index-thumb"
+        text: Terms.get(checked ? "Voice/lower_hand" : "Voice/raise_hand")
+        onClicked: buttons.floor.OnClick_RaiseHand(true)
+    }
+    IconButton {
+        objectName: "muteButton"
+        visible: buttons.company
+        kind: buttons.kind
+        checked: buttons.floor.voiceMuted
+        iconName: checked ? "mic-mute-fill" : "mic-fill"
+        text: Terms.get(checked ? "Voice/unmute" : "Voice/mute")
+        onClicked: buttons.floor.OnClick_Mute(true)
+    }
+}

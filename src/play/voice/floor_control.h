@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QObject>
+
+#include <QtQml/qqmlregistration.h>
+
+#include "play/voice/name_tags.h"
+#include "records/puzzle_instance_info.h"
+
+namespace piecemeal {
+
+class JoinAttempt;
+class Json;
+class VoiceChat;
+struct Shell;
+
+/// The user's own microphone and hand, what the others announce of theirs, and the commands by
+/// which a host sets them. The game server sees to it that commands come only from those entitled.
+class FloorControl : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("")
+  Q_PROPERTY(bool voiceMuted READ VoiceMuted NOTIFY changed)
+  Q_PROPERTY(bool handRaised READ HandRaised NOTIFY changed)
+  Q_PROPERTY(bool handButtonShown READ HandButtonShown NOTIFY changed)
+
+ public:
+  enum class Command { Mute, Unmute, LowerHand };
+
+  FloorControl(Shell& _shell, const JoinAttempt& _attempt, NameTags _tags, VoiceChat& _voice);
+
+  Q_INVOKABLE void OnClick_Mute(bool _notifyServer);
+  Q_INVOKABLE void OnClick_RaiseHand(bool _notifyServer);
+
+  /// Lowers the hand without a word, on entering a puzzle or a workshop.
+  void ClearHand();
+  /// For after the open puzzle or workshop has changed.
+  void UpdateHandRaisedState() { emit changed(); }
+  /// Forgets what a newcomer announced on an earlier visit, and tells them the user's own state.
+  void Greet(int _userID);
+
+  void SendToUser(Command _command, int _userID);
+  /// To the workshop if one is open, otherwise to the table.
+  void SendToEverybody(Command _command);
+
+  bool VoiceMuted() const;
+  bool HandRaised() const;
+  /// Hands are for workshops and custom puzzles.
+  bool HandButtonShown() const;
+  /// The instance that is open or being joined, if it is of a custom puzzle.
+  InstanceRef CustomInstance() const;
+
+ signals:
+  void changed();
+
+ private:
+  struct Signal;
+  struct Order;
+  static const Signal MICROPHONE;
+  static const Signal HAND;
+  static const Order& OrderOf(Command _command);
+
+  void Flip(const Signal& _signal, bool _notifyServer);
+  std::string StateEvent(const Signal& _signal) const;
+  void StateEventReceived(const Signal& _signal, const Json& _eventNode);
+  void OrderReceived(const Order& _order, const Json& _eventNode);
+
+  Shell& shell;
+  const JoinAttempt& attempt;
+  NameTags tags;
+  VoiceChat& voice;
+};
+
+}  // namespace piecemeal
