@@ -1,5 +1,6 @@
 #include "app/features/catalogue_feature.h"
 
+#include "app/features/play_feature.h"
 #include "app/main_app.h"
 #include "link/handle_input_events.h"
 #include "shell/language.h"
@@ -45,6 +46,18 @@ void CatalogueFeature::Wire(Main& _main) {
   QObject::connect(news, &News::openPuzzlesPageOpened, &openPuzzlesPage,
                    &OpenPuzzlesPage::Initialize);
   shell.events.On("player_counts", &openPuzzlesPage, &OpenPuzzlesPage::PlayerCountsEventReceived);
+
+  EntryFlows* entry = &_main.play->entry;
+  QObject::connect(&startPage, &StartPage::startRequested, [entry](const StartChoice& _choice) {
+    entry->StartPuzzle(_choice.puzzleID, {_choice.size.width(), _choice.size.height()},
+                       _choice.rotatePieces, _choice.allowAutoSort, _choice.showBox, _choice.open,
+                       _choice.openFriendsPage);
+  });
+  QObject::connect(&homePage, &QorMainPage::puzzleCodeEntered,
+                   [entry](const QString& _code) { entry->JoinPuzzleByCode(_code); });
+  const auto joinOpenPuzzle = [entry](int _instanceID) { entry->JoinOpenPuzzle(_instanceID); };
+  QObject::connect(&openPuzzlesPage, &OpenPuzzlesPage::joinRequested, joinOpenPuzzle);
+  QObject::connect(&happyHourPage, &HappyHourPage::joinRequested, joinOpenPuzzle);
 }
 
 }  // namespace piecemeal
