@@ -29,6 +29,11 @@ Item {
             checked: bar.page.selectMode.on
             onClicked: bar.page.selectMode.OnClick_Select()
         }
+        FloorButtons {
+            spacing: bar.spacing
+            floor: bar.page.floor
+            company: bar.page.numMembersText !== ""
+        }
     }
     Row {
         id: trailing

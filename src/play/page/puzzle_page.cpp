@@ -18,7 +18,8 @@ PuzzlePage::PuzzlePage(Shell& _shell, PuzzleScene& _table, Play& _play)
       tutorial(&_table.tutorial),
       playerList(&_play.playerList),
       timer(&_play.timer),
-      finishedPanel(&_play.finishedPanel) {
+      finishedPanel(&_play.finishedPanel),
+      floor(&_play.floor) {
   connect(&_play.roster, &Roster::Changed, this, &PuzzlePage::companyChanged);
   connect(chatPanel, &ChatPanel::changed, this, &PuzzlePage::companyChanged);
 }

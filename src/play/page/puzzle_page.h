@@ -10,6 +10,7 @@
 #include "play/scene/success_display.h"
 #include "play/session/finished_panel.h"
 #include "play/session/puzzle_timer.h"
+#include "play/voice/floor_control.h"
 #include "shell/page.h"
 
 namespace piecemeal {
@@ -33,6 +34,7 @@ class PuzzlePage : public Page {
   Q_PROPERTY(piecemeal::PlayerList* playerList MEMBER playerList CONSTANT)
   Q_PROPERTY(piecemeal::PuzzleTimer* timer MEMBER timer CONSTANT)
   Q_PROPERTY(piecemeal::FinishedPanel* finishedPanel MEMBER finishedPanel CONSTANT)
+  Q_PROPERTY(piecemeal::FloorControl* floor MEMBER floor CONSTANT)
   Q_PROPERTY(QString numMembersText READ NumMembersText NOTIFY companyChanged)
   Q_PROPERTY(bool chatButtonShown READ ChatButtonShown NOTIFY companyChanged)
 
@@ -67,6 +69,7 @@ class PuzzlePage : public Page {
   PlayerList* playerList;
   PuzzleTimer* timer;
   FinishedPanel* finishedPanel;
+  FloorControl* floor;
 };
 
 }  // namespace piecemeal

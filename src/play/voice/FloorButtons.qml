@@ -14,22 +14,20 @@ Row {
     visible: company || floor.handButtonShown
     spacing: Theme.small
 
-    IconButton {
-        objectName: "raiseHandButton"
-        visible: buttons.floor.handButtonShown
-        kind: buttons.kind
-        checked: buttons.floor.handRaised
-        iconName: checked ? "hand-index-thumb-fill" : "hand-index-thumb"
-        text: Terms.get(checked ? "Voice/lower_hand" : "Voice/raise_hand")
-        onClicked: buttons.floor.OnClick_RaiseHand(true)
-    }
-    IconButton {
-        objectName: "muteButton"
+    TableButton {
         visible: buttons.company
         kind: buttons.kind
         checked: buttons.floor.voiceMuted
         iconName: checked ? "mic-mute-fill" : "mic-fill"
         text: Terms.get(checked ? "Voice/unmute" : "Voice/mute")
         onClicked: buttons.floor.OnClick_Mute(true)
+    }
+    TableButton {
+        visible: buttons.floor.handButtonShown
+        kind: buttons.kind
+        checked: buttons.floor.handRaised
+        iconName: checked ? "hand-index-thumb-fill" : "hand-index-thumb"
+        text: Terms.get(checked ? "Voice/lower_hand" : "Voice/raise_hand")
+        onClicked: buttons.floor.OnClick_RaiseHand(true)
     }
 }
