@@ -4,11 +4,12 @@
 #include <algorithm>
 
 #include "base/log.h"
-#include "friends/invitation_events.h"
+#include "link/invitation_events.h"
 #include "link/network.h"
 #include "link/web_service.h"
 #include "platform/device.h"
 #include "platform/platform.h"
+#include "play/roster/player_removal.h"
 #include "records/registry.h"
 #include "shell/navigator.h"
 #include "shell/notification.h"
@@ -37,8 +38,9 @@ bool Contains(const std::vector<int>& _userIDs, int _userID) {
 
 }  // namespace
 
-FriendsPage::FriendsPage(Shell& _shell)
+FriendsPage::FriendsPage(Shell& _shell, PlayerRemoval& _removal)
     : Page(_shell, PageId::Friends, QUrl("qrc:/Piecemeal/Friends/FriendsView.qml")),
+      removal(_removal),
       playingContent(_shell.platform.localization),
       friendsContent(_shell.platform.localization),
       requests(_shell.scheduler) {
@@ -132,7 +134,8 @@ void FriendsPage::OnClick_Remove(int _userID, const QString& _username) {
   const InstanceRef& instance = shell.current.puzzleInstance;
   if (!instance) return;
   if (Contains(instance->players, _userID)) {
-    emit removePlayerClicked(_userID, _username);
+    removal.ConfirmRemovePlayer(
+        _userID, shell.Translate("Messages/confirm_remove_from_puzzle", {{"username", _username}}));
   } else if (Contains(instance->invited, _userID)) {
     shell.requestor.Confirm(
         REMOVE_INVITATION, _userID, this,

@@ -7,6 +7,8 @@
 
 namespace piecemeal {
 
+class Json;
+class PlayerRemoval;
 struct Reply;
 
 /// Who takes part in the open puzzle, its join code, and the host's ways to invite more people.
@@ -25,7 +27,7 @@ class FriendsPage : public Page, public RequestorListener {
  public:
   enum RequestorTasks { REMOVE_INVITATION };
 
-  explicit FriendsPage(Shell& _shell);
+  FriendsPage(Shell& _shell, PlayerRemoval& _removal);
 
   /// Exactly an address: nothing around it, such as a display name.
   static bool IsValidEmail(const QString& _email);
@@ -53,8 +55,6 @@ class FriendsPage : public Page, public RequestorListener {
 
  signals:
   void changed();
-  /// The host wants a player gone, and has yet to confirm it.
-  void removePlayerClicked(int _userID, const QString& _username);
 
  private:
   void InitPlayersList();
@@ -73,6 +73,7 @@ class FriendsPage : public Page, public RequestorListener {
   /// The open instance, if that is the one which the event names.
   InstanceRef InstanceOfEvent(const Json& _eventNode) const;
 
+  PlayerRemoval& removal;
   FriendNameList playingContent;
   FriendNameList friendsContent;
   /// An invitation is seen through even when the host goes straight back to the table.

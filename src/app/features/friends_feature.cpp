@@ -1,5 +1,6 @@
 #include "app/features/friends_feature.h"
 
+#include "app/features/play_feature.h"
 #include "app/main_app.h"
 #include "link/handle_input_events.h"
 #include "shell/news.h"
@@ -7,7 +8,10 @@
 namespace piecemeal {
 
 FriendsFeature::FriendsFeature(Main& _main)
-    : friendEvents(_main.shell), friendsPage(_main.shell), statsPage(_main.shell) {}
+    : friendEvents(_main.shell),
+      friendsPage(_main.shell, _main.play->removal),
+      joinPage(_main.shell, _main.play->entry),
+      statsPage(_main.shell) {}
 
 void FriendsFeature::Wire(Main& _main) {
   HandleInputEvents& events = _main.shell.events;
@@ -21,6 +25,13 @@ void FriendsFeature::Wire(Main& _main) {
 
   QObject::connect(&_main.shell.news, &News::removeFriendRequested, &friendEvents,
                    &FriendEvents::RemoveFriend);
+  QObject::connect(&_main.shell.news, &News::populateUI, &joinPage, &JoinPage::Populate);
+
+  const Play& play = *_main.play;
+  QObject::connect(&play.current, &CurrentPuzzle::Opened, &friendsPage, &FriendsPage::Initialize);
+  QObject::connect(&play.roster, &Roster::Changed, &friendsPage, &FriendsPage::Initialize);
+  QObject::connect(&play.removal, &PlayerRemoval::PlayerRemoved, &friendsPage,
+                   &FriendsPage::Initialize);
 }
 
 }  // namespace piecemeal

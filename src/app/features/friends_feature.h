@@ -2,6 +2,7 @@
 
 #include "friends/friend_events.h"
 #include "friends/friends_page.h"
+#include "friends/join_page.h"
 #include "friends/stats_page.h"
 
 namespace piecemeal {
@@ -17,6 +18,7 @@ struct FriendsFeature {
 
   FriendEvents friendEvents;
   FriendsPage friendsPage;
+  JoinPage joinPage;
   StatsPage statsPage;
 };
 

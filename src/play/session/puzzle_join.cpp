@@ -1,6 +1,7 @@
 #include "play/session/puzzle_join.h"
 
 #include "base/log.h"
+#include "link/invitation_events.h"
 #include "link/network.h"
 #include "link/web_service.h"
 #include "platform/platform.h"
@@ -164,11 +165,8 @@ void PuzzleJoin::Arrive(int _instanceID, bool _isNew) {
   if (!attempt.membersReceived) SendJoinGame(_instanceID);
   if (_isNew) saver.SavePuzzleState(true);
   if (shell.invitations.InvitationCancelled(_instanceID)) {
-    shell.network.SendToGame(_instanceID, JsonWriter("target_invitation_cancelled")
-                                              .Int("sender_user_id", shell.account.userID)
-                                              .Int("puzzle_instance_id", _instanceID)
-                                              .Int("target_user_id", shell.account.userID)
-                                              .Finish());
+    const int me = shell.account.userID;
+    shell.network.SendToGame(_instanceID, TargetInvitationCancelled(me, _instanceID, me));
   }
 }
 

@@ -1,4 +1,4 @@
-#include "friends/invitation_events.h"
+#include "link/invitation_events.h"
 
 #include "base/json_writer.h"
 
