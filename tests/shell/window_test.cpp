@@ -24,7 +24,13 @@ using testing::IsEmpty;
 struct TheWindow : testing::Test, World {
   void TearDown() override { EXPECT_THAT(window.Warnings(), IsEmpty()); }
 
-  TestApp& app = Launch("Ann");
+  TestApp& AddDeviceWithArtists() {
+    TestApp& device = AddDevice("Ann");
+    device.settings.artistUrl = "https://example.org/artists";
+    return device;
+  }
+
+  TestApp& app = Launch(AddDeviceWithArtists());
   Shell& shell = app.GetShell();
   TestWindow window{*this, app};
 };
@@ -32,7 +38,7 @@ struct TheWindow : testing::Test, World {
 TEST_F(TheWindow, TheMenuLeadsToTheShellsPagesInEveryShapeOfWindow) {
   const std::pair<QString, QString> stops[] = {{"Help", "Moving pieces"},
                                                {"About", app.Text("About Page/heading")},
-                                               {"Contact", "Visit the artists"}};
+                                               {"Contact", "Write to the developers"}};
   for (const QSize size :
        {TestWindow::NARROW, TestWindow::WIDE, QSize(640, 360), QSize(2560, 1440)}) {
     window.Resize(size);
@@ -46,14 +52,18 @@ TEST_F(TheWindow, TheMenuLeadsToTheShellsPagesInEveryShapeOfWindow) {
 }
 
 TEST_F(TheWindow, TheContactLinksOpenWhatIsSetUpAndSayWhenNothingIs) {
-  shell.service.contact_url = "mailto:team@example.org";
+  shell.service.contact_url.clear();
   app.GoTo(PageId::AboutUs);
   window.Resize(TestWindow::NARROW);
   window.Click("Contact");
   window.Click("Write to the developers");
+  EXPECT_TRUE(window.Shows(app.Text("Contact Page/no_address")));
+  window.Click("OK");
+  shell.service.contact_url = "mailto:team@example.org";
+  window.Click("Write to the developers");
   window.Click("Visit the artists");
-  EXPECT_THAT(app.device.openedUrls, ElementsAre("mailto:team@example.org"));
-  EXPECT_EQ(app.Dialog(), app.Text("Contact Page/no_address"));
+  EXPECT_THAT(app.device.openedUrls,
+              ElementsAre("mailto:team@example.org", "https://example.org/artists"));
 }
 
 TEST_F(TheWindow, TheDialogShowsItsTextAsWrittenAndHoldsPointerAndKeyboard) {

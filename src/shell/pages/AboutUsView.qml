@@ -66,8 +66,7 @@ PageFrame {
             text: Terms.get("Contact Page/text")
         }
         ContactCards {
-            onArtistClicked: view.page.OnClick_ContactArtist()
-            onDeveloperClicked: view.page.OnClick_ContactDeveloper()
+            page: view.page
         }
     }
 }

@@ -6,8 +6,7 @@ import Piecemeal.Shell
 GridLayout {
     id: cards
 
-    signal artistClicked
-    signal developerClicked
+    required property PageWithContacts page
 
     Layout.fillHeight: false
     columns: Theme.narrow ? 1 : 2
@@ -19,14 +18,15 @@ GridLayout {
         iconName: "envelope"
         text: Terms.get("Contact Page/developer")
         description: Terms.get("Contact Page/developer_text")
-        onClicked: cards.developerClicked()
+        onClicked: cards.page.OnClick_ContactDeveloper()
     }
     ActionCard {
         Layout.fillHeight: !Theme.narrow
+        visible: cards.page.hasArtistPage
         iconName: "palette"
         tint: Theme.success
         text: Terms.get("Contact Page/artist")
         description: Terms.get("Contact Page/artist_text")
-        onClicked: cards.artistClicked()
+        onClicked: cards.page.OnClick_ContactArtist()
     }
 }

@@ -16,7 +16,6 @@ PageFrame {
         text: Terms.get("Contact Page/text")
     }
     ContactCards {
-        onArtistClicked: view.page.OnClick_ContactArtist()
-        onDeveloperClicked: view.page.OnClick_ContactDeveloper()
+        page: view.page
     }
 }

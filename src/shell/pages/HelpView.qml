@@ -55,7 +55,6 @@ PageFrame {
         }
     }
     ContactCards {
-        onArtistClicked: view.page.OnClick_ContactArtist()
-        onDeveloperClicked: view.page.OnClick_ContactDeveloper()
+        page: view.page
     }
 }

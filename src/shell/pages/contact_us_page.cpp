@@ -20,6 +20,8 @@ void Open(Shell& _shell, const QString& _url) {
 
 }  // namespace
 
+bool PageWithContacts::HasArtistPage() const { return !shell.settings.artistUrl.isEmpty(); }
+
 void PageWithContacts::OnClick_Back() { shell.navigator.NavigateBack(); }
 
 void PageWithContacts::OnClick_ContactArtist() { Open(shell, shell.settings.artistUrl); }

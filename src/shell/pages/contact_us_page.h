@@ -8,11 +8,14 @@ namespace piecemeal {
 /// stack.
 class PageWithContacts : public Page {
   Q_OBJECT
-  QML_ANONYMOUS
+  QML_ELEMENT
+  QML_UNCREATABLE("")
+  Q_PROPERTY(bool hasArtistPage READ HasArtistPage CONSTANT)
 
  public:
   using Page::Page;
 
+  bool HasArtistPage() const;
   void OnClick_Back() override;
   Q_INVOKABLE void OnClick_ContactArtist();
   Q_INVOKABLE void OnClick_ContactDeveloper();
