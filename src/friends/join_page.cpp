@@ -32,8 +32,9 @@ void JoinPage::Populate() {
 
 void JoinPage::ShowMore(int _count) {
   std::vector<InstanceRef>& inbox = shell.invitations.puzzle_invitation_list;
-  std::ranges::stable_sort(inbox, std::greater(), [](const InstanceRef& _instance) {
-    return std::max(_instance->creation_time, _instance->last_played_time);
+  std::ranges::sort(inbox, std::greater(), [](const InstanceRef& _instance) {
+    return std::pair(std::max(_instance->creation_time, _instance->last_played_time),
+                     _instance->id);
   });
   const int shown = invitationsContent.Count();
   int position = 0;
