@@ -6,6 +6,7 @@
 #include "figures.h"
 
 namespace piecemeal {
+Figures PlayBench(int& _argc, char** _argv);
 Figures RelayBench(int& _argc, char** _argv);
 Figures TableBench(int& _argc, char** _argv);
 Figures VoiceBench(int& _argc, char** _argv);
@@ -15,6 +16,7 @@ int main(int _argc, char** _argv) {
   using namespace piecemeal;
   // Each suite makes the kind of Qt application that it needs from the arguments.
   const std::map<std::string_view, Figures (*)(int&, char**)> SUITES = {
+      {"play", PlayBench},
       {"relay", RelayBench},
       {"table", TableBench},
       {"voice", VoiceBench},
