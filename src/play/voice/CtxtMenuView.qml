@@ -18,7 +18,7 @@ FocusTrap {
         required property int entry
         required property CtxtMenu menu
 
-        visible: menu.entries.includes(entry)
+        visible: (menu.entries & entry) !== 0
         onClicked: menu.OnClick(entry)
     }
 

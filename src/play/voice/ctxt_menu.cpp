@@ -44,7 +44,7 @@ void CtxtMenu::Deactivate() {
   if (std::exchange(open, false)) transition.FadeOut();
 }
 
-QVariantList CtxtMenu::ChooseEntries() const {
+int CtxtMenu::ChooseEntries() const {
   const int self = shell.account.userID;
   const bool admin = shell.account.admin;
   const InstanceRef& instance = shell.current.puzzleInstance;
@@ -71,9 +71,9 @@ QVariantList CtxtMenu::ChooseEntries() const {
       {Block, hostsInstance},
       {Friend, !shell.friendList.Contains(userID)},
   };
-  QVariantList shown;
+  int shown = 0;
   for (const auto& [entry, allowed] : rights) {
-    if (allowed) shown << static_cast<int>(entry);
+    if (allowed) shown |= entry;
   }
   return shown;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QPointF>
-#include <QVariantList>
 
 #include "play/voice/floor_control.h"
 #include "shell/gui_transition.h"
@@ -20,20 +19,20 @@ class CtxtMenu : public Layer {
   Q_PROPERTY(piecemeal::GUITransition* transition READ Transition CONSTANT)
   Q_PROPERTY(QString nameText READ NameText NOTIFY opened)
   Q_PROPERTY(QPointF topCentre READ TopCentre NOTIFY opened)
-  Q_PROPERTY(QVariantList entries READ Entries NOTIFY opened)
+  Q_PROPERTY(int entries READ Entries NOTIFY opened)
 
  public:
   enum Entry {
-    Mute,  ///< For this user only, like `UnMute`.
-    UnMute,
-    MuteToAll,  ///< That player, for everybody, like `UnmuteToAll`.
-    UnmuteToAll,
-    MuteAll,
-    UnmuteAll,
-    LowerHand,
-    LowerAllHands,
-    Block,
-    Friend,
+    Mute = 1 << 0,  ///< For this user only, like `UnMute`.
+    UnMute = 1 << 1,
+    MuteToAll = 1 << 2,  ///< That player, for everybody, like `UnmuteToAll`.
+    UnmuteToAll = 1 << 3,
+    MuteAll = 1 << 4,
+    UnmuteAll = 1 << 5,
+    LowerHand = 1 << 6,
+    LowerAllHands = 1 << 7,
+    Block = 1 << 8,
+    Friend = 1 << 9,
   };
   Q_ENUM(Entry)
 
@@ -51,13 +50,14 @@ class CtxtMenu : public Layer {
   GUITransition* Transition() { return &transition; }
   QString NameText() const { return nameText; }
   QPointF TopCentre() const { return topCentre; }
-  QVariantList Entries() const { return entries; }
+  /// The bits of those that are shown.
+  int Entries() const { return entries; }
 
  signals:
   void opened();
 
  private:
-  QVariantList ChooseEntries() const;
+  int ChooseEntries() const;
   Task AddFriend(int _userID, QString _username);
 
   VoiceChat& voice;
@@ -68,7 +68,7 @@ class CtxtMenu : public Layer {
   int userID = -1;
   QString nameText;
   QPointF topCentre;
-  QVariantList entries;
+  int entries = 0;
   /// These outlast the menu's closing.
   TaskScope requests;
 };

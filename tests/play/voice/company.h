@@ -22,7 +22,7 @@ struct Company : testing::Test, World {
   /// Taps a name tag and then an entry of the menu.
   void Choose(const TestApp& _app, const TestApp& _other, CtxtMenu::Entry _entry) {
     Tag(_other, _app).OnClick({});
-    EXPECT_TRUE(PlayOf(_app).ctxtMenu.Entries().contains(static_cast<int>(_entry))) << _entry;
+    EXPECT_TRUE(PlayOf(_app).ctxtMenu.Entries() & _entry) << _entry;
     PlayOf(_app).ctxtMenu.OnClick(_entry);
     RunFor(200ms);
   }

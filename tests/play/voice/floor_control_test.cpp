@@ -109,18 +109,18 @@ TEST_F(Floor, TheMenuOffersWhatTheUserHasTheRightTo) {
     MUTED = 64,
     HAND = 128
   };
-  const std::vector<std::pair<int, std::vector<CtxtMenu::Entry>>> rows = {
-      {0, {}},
-      {CUSTOM | HAND, {}},
-      {HOST | HAND, {MuteToAll, Block}},
-      {HOST | MUTED, {Block}},
-      {HOST | CUSTOM, {MuteToAll, LowerAllHands, Block}},
-      {HOST | ADMIN | MUTED, {UnmuteToAll, MuteAll, UnmuteAll, Block}},
-      {ADMIN | MUTED | HAND, {MuteAll, UnmuteAll}},
-      {ADMIN | CUSTOM | HAND, {MuteAll, UnmuteAll, LowerHand, LowerAllHands}},
-      {WORKSHOP | NO_TABLE | HAND, {}},
-      {WORKSHOP | NO_TABLE | ADMIN, {MuteAll, UnmuteAll, LowerAllHands}},
-      {WORKSHOP | WORKSHOP_HOST | HAND, {MuteToAll, LowerHand, LowerAllHands}},
+  const std::vector<std::pair<int, int>> rows = {
+      {0, 0},
+      {CUSTOM | HAND, 0},
+      {HOST | HAND, MuteToAll | Block},
+      {HOST | MUTED, Block},
+      {HOST | CUSTOM, MuteToAll | LowerAllHands | Block},
+      {HOST | ADMIN | MUTED, UnmuteToAll | MuteAll | UnmuteAll | Block},
+      {ADMIN | MUTED | HAND, MuteAll | UnmuteAll},
+      {ADMIN | CUSTOM | HAND, MuteAll | UnmuteAll | LowerHand | LowerAllHands},
+      {WORKSHOP | NO_TABLE | HAND, 0},
+      {WORKSHOP | NO_TABLE | ADMIN, MuteAll | UnmuteAll | LowerAllHands},
+      {WORKSHOP | WORKSHOP_HOST | HAND, MuteToAll | LowerHand | LowerAllHands},
   };
 
   Shell& shell = host.GetShell();
@@ -137,10 +137,8 @@ TEST_F(Floor, TheMenuOffersWhatTheUserHasTheRightTo) {
     shell.userFlags.SetUserHandRaisedState(bob.UserID(), is(HAND));
     shell.friendList.friends = {bob.UserID()};
 
-    QVariantList expected = {static_cast<int>(Mute)};
-    for (const int entry : extra) expected << entry;
     PlayOf(host).ctxtMenu.Activate(bob.UserID(), {});
-    EXPECT_EQ(PlayOf(host).ctxtMenu.Entries(), expected) << facts;
+    EXPECT_EQ(PlayOf(host).ctxtMenu.Entries(), Mute | extra) << facts;
     EXPECT_EQ(FloorOf(host).HandButtonShown(), is(CUSTOM) || is(WORKSHOP)) << facts;
   }
 }
