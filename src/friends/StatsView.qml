@@ -29,23 +29,23 @@ PageFrame {
 
             StatsTotal {
                 label: view.connections + view.thisMonth
-                value: view.page.totals.num_pieces_connected_monthly
+                value: Shell.account.num_pieces_connected_monthly
             }
             StatsTotal {
                 label: view.connections + view.allTime
-                value: view.page.totals.num_pieces_connected
+                value: Shell.account.num_pieces_connected
             }
             StatsTotal {
                 label: view.completed + view.thisMonth
-                value: view.page.totals.num_puzzles_completed_monthly
+                value: Shell.account.num_puzzles_completed_monthly
             }
             StatsTotal {
                 label: view.completed + view.allTime
-                value: view.page.totals.num_puzzles_completed
+                value: Shell.account.num_puzzles_completed
             }
             StatsTotal {
                 label: Terms.get("Stats Page/puzzles_played")
-                value: view.page.totals.num_puzzles_played
+                value: Shell.account.num_puzzles_played
             }
             StatsTotal {
                 label: Terms.get("Stats Page/started_playing")

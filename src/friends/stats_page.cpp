@@ -42,15 +42,6 @@ void StatsPage::Populate() {
   }
 }
 
-QVariantMap StatsPage::Totals() const {
-  const Account& account = shell.account;
-  return {{"num_pieces_connected_monthly", account.num_pieces_connected_monthly},
-          {"num_pieces_connected", account.num_pieces_connected},
-          {"num_puzzles_completed_monthly", account.num_puzzles_completed_monthly},
-          {"num_puzzles_completed", account.num_puzzles_completed},
-          {"num_puzzles_played", account.num_puzzles_played}};
-}
-
 QString StatsPage::StartDate() const {
   constexpr double YEAR_9999 = 253'370'764'800;
   const auto created =

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QVariantMap>
 #include <optional>
 
 #include "friends/leaderboard.h"
@@ -13,7 +12,6 @@ class StatsPage : public Page {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("")
-  Q_PROPERTY(QVariantMap totals READ Totals NOTIFY changed)
   Q_PROPERTY(QString startDate READ StartDate NOTIFY changed)
   Q_PROPERTY(bool showStatsToggle MEMBER showStatsToggle NOTIFY changed)
   Q_PROPERTY(piecemeal::Leaderboard* connectionsMonthly READ ConnectionsMonthly CONSTANT)
@@ -28,8 +26,6 @@ class StatsPage : public Page {
 
   Q_INVOKABLE void OnValueChanged_ShowStats(bool _show);
 
-  /// The account's counts, under the names of its fields.
-  QVariantMap Totals() const;
   QString StartDate() const;
   Leaderboard* ConnectionsMonthly() { return &connectionsMonthly; }
   Leaderboard* ConnectionsAllTime() { return &connectionsAllTime; }

@@ -20,6 +20,11 @@ class Account : public QObject {
   Q_PROPERTY(bool admin MEMBER admin NOTIFY changed)
   Q_PROPERTY(bool workshop_host MEMBER workshop_host NOTIFY changed)
   Q_PROPERTY(bool created_password MEMBER created_password NOTIFY changed)
+  Q_PROPERTY(int num_puzzles_played MEMBER num_puzzles_played NOTIFY changed)
+  Q_PROPERTY(int num_puzzles_completed MEMBER num_puzzles_completed NOTIFY changed)
+  Q_PROPERTY(int num_puzzles_completed_monthly MEMBER num_puzzles_completed_monthly NOTIFY changed)
+  Q_PROPERTY(int num_pieces_connected MEMBER num_pieces_connected NOTIFY changed)
+  Q_PROPERTY(int num_pieces_connected_monthly MEMBER num_pieces_connected_monthly NOTIFY changed)
 
  public:
   void Read(const Json& _connectReply);
