@@ -200,7 +200,7 @@
 <message id="Player Menu/unmute_all"><source/><translation>Unmute all players</translation></message>
 <message id="Player Menu/unmute_for_everyone"><source/><translation>Unmute for everyone</translation></message>
 <message id="Player Menu/unmute_for_me"><source/><translation>Unmute for me</translation></message>
-<message id="Stats Page/all_time"><source/><translation>of all time</translation></message>
+<message id="Stats Page/all_time"><source/><translation>in total</translation></message>
 <message id="Stats Page/connections_made"><source/><translation>Connections</translation></message>
 <message id="Stats Page/nobody_yet"><source/><translation>Nobody here yet.</translation></message>
 <message id="Stats Page/puzzles_completed"><source/><translation>Puzzles completed</translation></message>

@@ -18,17 +18,20 @@ void RowList::InsertRow(int _index, std::unique_ptr<QObject> _row) {
 
 void RowList::RemoveAt(int _index) {
   beginRemoveRows({}, _index, _index);
-  rows[_index]->deleteLater();
+  QObject* row = rows[_index];
   rows.erase(rows.begin() + _index);
   endRemoveRows();
+  // Only now, so that the row's delegate goes first and never finds it missing.
+  row->deleteLater();
   emit countChanged();
 }
 
 void RowList::Clear() {
   if (rows.empty()) return;
   beginResetModel();
-  for (QObject* row : std::exchange(rows, {})) row->deleteLater();
+  const std::vector<QObject*> removed = std::exchange(rows, {});
   endResetModel();
+  for (QObject* row : removed) row->deleteLater();
   emit countChanged();
 }
 
