@@ -100,6 +100,8 @@ void ConnectTask::ReadReply(const Json& _reply) {
   Account& account = shell.account;
   Registry& registry = shell.registry;
 
+  // While this reply was on its way, the link may have come back up for the previous user.
+  if (_reply["userID"].Int() != account.userID) shell.network.CloseSocket();
   account.Read(_reply);
   shell.friendList.friends = SplitIntList(_reply["friends"].Text());
   shell.serverTime.serverTimeDelta =

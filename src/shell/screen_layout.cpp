@@ -61,12 +61,16 @@ void ScreenLayout::SetFullScreen(bool _fullScreen) {
 }
 
 void ScreenLayout::ApplyStoredMode() {
-  const bool fullScreen = PrefersFullScreen();
   const QSize display = device.DisplaySize();
-  device.SetFullScreen(fullScreen);
-  // Without a window manager nothing else would make a full-screen window fill the display.
-  device.SetWindowSize(fullScreen ? display
-                                  : QSize(display.width() * 2 / 3, display.height() * 2 / 3));
+  // Resizing a window ends its full screen, hence the two orders. Without a window manager only
+  // the size makes it fill the display.
+  if (PrefersFullScreen()) {
+    device.SetWindowSize(display);
+    device.SetFullScreen(true);
+  } else {
+    device.SetFullScreen(false);
+    device.SetWindowSize({display.width() * 2 / 3, display.height() * 2 / 3});
+  }
 }
 
 void ScreenLayout::ToggleFullscreen() { SetFullScreen(!device.IsFullScreen()); }
