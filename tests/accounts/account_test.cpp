@@ -23,7 +23,7 @@ struct Accounts : AccountsTest {
     return instance;
   }
 
-  static int PiecesPlaced(WebUser _user) {
+  static int PiecesPlaced(WebUser& _user) {
     return _user.Connect()["instances"].At(0)["num_pieces_placed"].Int();
   }
 
@@ -137,7 +137,7 @@ TEST_F(Accounts, ChangingThePasswordTakesTheCurrentOne) {
 TEST_F(Accounts, LoggingInSavesTheOpenPuzzleUnderTheOldAccountButAFailureLeavesItOpen) {
   const WebUser bob = Register("Bob", "bob@example.org");
   PlayAndWanderTo(PageId::LogIn);
-  const WebUser oldAccount = WebUserOf(app);
+  WebUser oldAccount = WebUserOf(app);
   LogIn(app, "Bob", "wrong");
   EXPECT_TRUE(ann.Instance());
 

@@ -133,7 +133,7 @@ TEST_F(Settings, BackLeadsPastTheAccountPages) {
 TEST_F(Settings, FriendsAreListedByNameAndRemovedOnlyAfterAYes) {
   for (const char* name : {"Zoe", "bob"}) {
     const int id = Register(name, name + std::string("@a.org")).id;
-    ASSERT_EQ(WebUserOf(app).Get("add_friend", {{"target_user_id", id}}).Outcome(), "success");
+    ASSERT_EQ(WebUserOf(app).Get("add_friend", {{"friend_user_id", id}}).Outcome(), "success");
   }
   Restart(app);
   app.GetShell().friendList.AddFriend(99, "Émile");
