@@ -70,5 +70,7 @@ FocusTrap {
                 firstField.forceActiveFocus()
         }
     ]
+    // It lets go as it begins to close. Any later, and it would take the keyboard from the terms.
+    holds: visible && page.open
     firstFocus: form.visible ? form.firstField : null
 }

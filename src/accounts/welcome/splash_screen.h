@@ -12,6 +12,7 @@ class SplashScreen : public FadingOverlay {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("")
+  Q_PROPERTY(bool open MEMBER open NOTIFY closed)
   Q_PROPERTY(bool useWideLayout READ UseWideLayout NOTIFY layoutChanged)
   Q_PROPERTY(double slide READ Slide NOTIFY layoutChanged)
   Q_PROPERTY(piecemeal::GUITransition* formPanel READ FormPanel CONSTANT)
