@@ -44,6 +44,9 @@ FocusScope {
         id: inside
 
         anchors.fill: parent
+        // Only a control passes Tab along the chain. From anything else it would start over at the window's first.
+        Keys.onTabPressed: end.forceActiveFocus()
+        Keys.onBacktabPressed: start.forceActiveFocus()
     }
     Item {
         id: end
