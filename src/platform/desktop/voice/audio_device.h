@@ -13,7 +13,8 @@ inline constexpr int VOICE_FRAME_SAMPLES = 960;
 /// Mono sound, in the portions in which it is coded and sent.
 using AudioFrame = std::array<int16_t, VOICE_FRAME_SAMPLES>;
 
-/// A microphone and a speaker. Only the voice thread uses one, and no call may wait.
+/// A microphone and a speaker. Only the voice thread uses one, and no call may wait or run
+/// the event loop.
 class AudioDevice {
  public:
   virtual ~AudioDevice() = default;

@@ -23,6 +23,15 @@ QAudioFormat VoiceFormat() {
   return format;
 }
 
+/// The destructors of Qt's streams run the event loop, which would start the voice thread's next
+/// order in the middle of this one. So a stream is stopped now, and destroyed between orders.
+struct Retire {
+  void operator()(auto* _stream) const {
+    _stream->stop();
+    _stream->deleteLater();
+  }
+};
+
 class QtAudioDevice final : public AudioDevice {
  public:
   // The first query sets up objects that the whole process shares. They must belong to the main
@@ -32,7 +41,7 @@ class QtAudioDevice final : public AudioDevice {
   bool OpenMicrophone() override {
     const QAudioDevice device = QMediaDevices::defaultAudioInput();
     if (device.isNull()) return false;
-    source = std::make_unique<QAudioSource>(device, VoiceFormat());
+    source.reset(new QAudioSource(device, VoiceFormat()));
     source->setBufferSize(FRAME_BYTES);
     input = source->start();
     return input != nullptr;
@@ -59,7 +68,7 @@ class QtAudioDevice final : public AudioDevice {
   bool OpenSpeaker() override {
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) return false;
-    sink = std::make_unique<QAudioSink>(device, VoiceFormat());
+    sink.reset(new QAudioSink(device, VoiceFormat()));
     sink->setBufferSize(SPEAKER_FRAMES * FRAME_BYTES);
     output = sink->start();
     return output != nullptr;
@@ -80,10 +89,10 @@ class QtAudioDevice final : public AudioDevice {
   }
 
  private:
-  std::unique_ptr<QAudioSource> source;
+  std::unique_ptr<QAudioSource, Retire> source;
   QIODevice* input = nullptr;
   QByteArray captured;
-  std::unique_ptr<QAudioSink> sink;
+  std::unique_ptr<QAudioSink, Retire> sink;
   QIODevice* output = nullptr;
 };
 
