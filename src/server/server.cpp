@@ -47,7 +47,7 @@ Server::Server(const ServerSettings& _settings, const Clock& _clock)
             .tlsCertificate = _settings.tlsCertificate,
             .tlsKey = _settings.tlsKey,
             .trustedProxy = _settings.trustedProxy,
-            .limitConnectionsPerAddress = _settings.rateLimits},
+            .rateLimits = _settings.rateLimits},
            web) {
   // What an earlier run did not get to announce was about that run.
   TakeAnnouncements(store);

@@ -136,6 +136,10 @@ TEST_F(Limits, MailUploadsAndNewGuestsAreLimited) {
   EXPECT_EQ(Allowed([&](int) { return UploadPuzzle(eve).Outcome(); }), 30);
   EXPECT_EQ(Allowed([&](int _n) { return Device(std::to_string(_n)).Connect().Outcome(); }), 97);
   EXPECT_EQ(ann.Connect().status, 200);
+
+  Register(ann, "ann@example.org");
+  ann.clientID = "made up";
+  EXPECT_EQ(ann.Connect().Outcome(), "too_many_attempts");
 }
 
 TEST(Proxies, AreBelievedOnlyWhenTrusted) {
@@ -177,8 +181,11 @@ TEST(Tls, ServesHttpsWithTheOperatorsCertificate) {
 /// Holds every heavy request until it is let go.
 class Turnstile : public server::HttpHandler {
  public:
+  static constexpr int MAX_BODY_BYTES = 1 << 20;
+
   server::Intake Admit(const server::WebRequest& _request) override {
-    return {.lane = _request.path == "/heavy" ? server::Lane::Heavy : server::Lane::Quick};
+    return {.lane = _request.path == "/heavy" ? server::Lane::Heavy : server::Lane::Quick,
+            .maxBodyBytes = MAX_BODY_BYTES};
   }
 
   server::WebResponse Handle(const server::WebRequest& _request) override {
@@ -220,6 +227,30 @@ TEST(HttpServer, DropsASenderThatNeverFinishes) {
         return socket.state() == QTcpSocket::UnconnectedState;
       },
       std::chrono::seconds(20)));
+}
+
+TEST(HttpServer, OneAddressCannotFillALaneWithUnfinishedBodies) {
+  Turnstile handler;
+  const server::HttpServer http({.trustedProxy = "127.0.0.1"}, handler);
+  const std::string allButTheLastByte = fmt::format(
+      "POST /save HTTP/1.1\r\nHost: test\r\nX-Forwarded-For: 10.0.0.1\r\nContent-Length: {}\r\n"
+      "Content-Type: application/x-www-form-urlencoded\r\n\r\nstate={}",
+      Turnstile::MAX_BODY_BYTES, std::string(Turnstile::MAX_BODY_BYTES - 7, 'x'));
+  std::array<QTcpSocket, 20> hoarders;
+  for (QTcpSocket& socket : hoarders) {
+    socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(http.Port()));
+    socket.write(allButTheLastByte.c_str());
+  }
+  // Sooner than the server would close them for their silence.
+  EXPECT_TRUE(WaitFor(
+      [&] {
+        return std::ranges::count(hoarders, QTcpSocket::UnconnectedState, &QTcpSocket::state) >= 4;
+      },
+      std::chrono::seconds(25)));
+
+  WebUser neighbour(fmt::format("http://127.0.0.1:{}/", http.Port()), "");
+  neighbour.extraHeaders = {"X-Forwarded-For: 10.0.0.2"};
+  EXPECT_EQ(neighbour.PostForm("save", {{"state", std::string(100'000, 'x')}}).body, "done");
 }
 
 /// Just enough of a mail server to take one message.

@@ -24,6 +24,8 @@ void SignDeviceIn(const Call& _call, const Identity& _caller) {
                                           : _db.logins.UserOfLogin(_caller.loginKey);
     Require(holder == _caller.user.id, "try_again");
     const std::optional<int> previous = _db.logins.ConnectedUser(_caller.deviceKey);
+    // Or one account id could have any number of made-up devices stored.
+    if (!previous && !_db.logins.GuestOfDevice(_caller.deviceKey)) _call.Spend(Limit::NewGuests);
     _db.logins.RecordConnect(_caller.deviceKey, _caller.user.id, _caller.loginKey);
     return previous;
   });

@@ -27,12 +27,18 @@ constexpr int SILENCE_SECONDS = 30;
 constexpr std::intptr_t CONNECTION_BUFFER_BYTES = 32 << 10;
 /// For all the bodies in one lane together.
 constexpr std::size_t MAX_BUFFERED_BYTES = std::size_t{256} << 20U;
+/// For those of one origin, which could otherwise fill a lane with bodies that it never finishes.
+/// The heavy lane's bodies are pictures.
+constexpr std::size_t ORIGINS_SHARE = MAX_BUFFERED_BYTES / 16;
+constexpr std::size_t ORIGINS_HEAVY_SHARE = MAX_BUFFERED_BYTES / 4;
 
 struct LaneWorkers {
   LaneWorkers(int _threads, std::size_t _maxWaiting) : pool(_threads, _maxWaiting) {}
 
   WorkerPool pool;
-  std::size_t bufferedBytes = 0;  ///< Touched by the serving thread only.
+  // Touched by the serving thread only.
+  std::size_t bufferedBytes = 0;
+  std::map<std::string, std::size_t> bufferedBytesByOrigin;
 };
 
 /// One request, from its headers to the end of its reply.
@@ -153,6 +159,7 @@ class HttpServer::Daemon {
 
   HttpHandler& handler;
   std::optional<IpAddress> trustedProxy;
+  bool rateLimits;
   std::chrono::milliseconds requestDeadline;
   std::string certificate;
   std::string key;
@@ -172,6 +179,7 @@ class HttpServer::Daemon {
 HttpServer::Daemon::Daemon(const HttpServerOptions& _options, HttpHandler& _handler)
     : handler(_handler),
       trustedProxy(ParseIpAddress(_options.trustedProxy)),
+      rateLimits(_options.rateLimits),
       requestDeadline(_options.requestDeadline),
       certificate(ReadPemFile(_options.tlsCertificate)),
       key(ReadPemFile(_options.tlsKey)) {
@@ -180,7 +188,7 @@ HttpServer::Daemon::Daemon(const HttpServerOptions& _options, HttpHandler& _hand
   }
   const bool tls = !certificate.empty() || !key.empty();
   // Behind a proxy every connection has the proxy's address.
-  const bool limitAddresses = _options.limitConnectionsPerAddress && !trustedProxy;
+  const bool limitAddresses = rateLimits && !trustedProxy;
   std::array<MHD_OptionItem, 10> settings = {{
       {MHD_OPTION_LISTEN_SOCKET, Listen(_options.address, _options.port), nullptr},
       {MHD_OPTION_CONNECTION_LIMIT, MAX_CONNECTIONS, nullptr},
@@ -255,9 +263,12 @@ MHD_Result HttpServer::Daemon::TakeBody(Exchange& _exchange, std::string_view _b
   LaneWorkers& lane = LaneOf(_exchange);
   _exchange.bodyBytes += _bytes.size();
   lane.bufferedBytes += _bytes.size();
+  const std::size_t ofOrigin = lane.bufferedBytesByOrigin[_exchange.request.origin] +=
+      _bytes.size();
+  const std::size_t share = &lane == &heavy ? ORIGINS_HEAVY_SHARE : ORIGINS_SHARE;
   // No reply can be sent in the middle of a body, so all that is left is to hang up.
   if (!_exchange.form || _exchange.bodyBytes > _exchange.intake.maxBodyBytes ||
-      lane.bufferedBytes > MAX_BUFFERED_BYTES) {
+      lane.bufferedBytes > MAX_BUFFERED_BYTES || (rateLimits && ofOrigin > share)) {
     return MHD_NO;
   }
   _exchange.form->Read(_bytes);
@@ -284,7 +295,13 @@ void HttpServer::Daemon::OnCompleted(void* _self, MHD_Connection* /*_connection*
                                      MHD_RequestTerminationCode /*_reason*/) {
   const std::unique_ptr<Exchange> exchange(
       static_cast<Exchange*>(std::exchange(*_exchange, nullptr)));
-  if (exchange) static_cast<Daemon*>(_self)->LaneOf(*exchange).bufferedBytes -= exchange->bodyBytes;
+  if (!exchange || exchange->bodyBytes == 0) return;
+
+  LaneWorkers& lane = static_cast<Daemon*>(_self)->LaneOf(*exchange);
+  lane.bufferedBytes -= exchange->bodyBytes;
+  const auto origin = lane.bufferedBytesByOrigin.find(exchange->request.origin);
+  origin->second -= exchange->bodyBytes;
+  if (origin->second == 0) lane.bufferedBytesByOrigin.erase(origin);
 }
 
 void HttpServer::Daemon::OnConnection(void* _self, MHD_Connection* _connection, void** /*_context*/,

@@ -17,7 +17,8 @@ struct HttpServerOptions {
   std::filesystem::path tlsKey = {};
   /// The address whose X-Forwarded-For header is believed, if any.
   std::string trustedProxy = {};
-  bool limitConnectionsPerAddress = true;
+  /// Limits the connections of one address, and the memory that its unfinished requests hold.
+  bool rateLimits = true;
   /// The real time that one request may take from its first byte to its reply's last.
   std::chrono::milliseconds requestDeadline = std::chrono::minutes(5);
 };
