@@ -91,7 +91,7 @@ bool ReadPieces(const Json& _pieces, bool _defaultPlaced, const PieceGrid& _grid
     if (_defaultPlaced) {
       _board.PlacePiece(*piece);
     } else if (piece->IsOnTable() && !piece->IsInGroup()) {
-      // It keeps its level in the _scatter, which is comparable with the levels in the text.
+      // It keeps its level in the scatter, which is comparable with the levels in the text.
       const float level = piece->position.z;
       _scatter.PutOnSpot(_grid, *piece);
       piece->position.z = level;

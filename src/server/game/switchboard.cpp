@@ -66,6 +66,7 @@ size_t Switchboard::CommandReceived(Peer& _peer, std::string_view _text) {
   const auto* handler = std::ranges::find(HANDLERS, command.Text("command"), &Handler::name);
   const bool known = handler != HANDLERS.end();
   if (known && (_peer.signedIn || handler->beforeSignIn)) {
+    Log::Verbose("{} from user {}", handler->name, _peer.userID);
     (this->*handler->run)(_peer);
     return handler->cost;
   }

@@ -131,9 +131,9 @@ void Instances::SetStanding(int _id, int _userID, Standing _standing) {
       {_id, _userID, Stored(_standing), Bit(_standing == Standing::Player)});
 }
 
-void Instances::AddConnections(int _id, int _userID, int _dbs) {
+void Instances::AddConnections(int _id, int _userID, int _connections) {
   db.Execute("UPDATE seats SET connections = connections + ? WHERE instance_id = ? AND user_id = ?",
-             {_dbs, _id, _userID});
+             {_connections, _id, _userID});
 }
 
 int Instances::CountPlayedBy(int _userID) {

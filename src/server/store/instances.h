@@ -44,7 +44,7 @@ class Instances {
   /// Whether one more user can be invited or let in.
   bool HasRoom(int _id);
   void SetStanding(int _id, int _userID, Standing _standing);
-  void AddConnections(int _id, int _userID, int _dbs);
+  void AddConnections(int _id, int _userID, int _connections);
 
   int CountPlayedBy(int _userID);
   bool PlaysPuzzle(int _userID, int _puzzleID);

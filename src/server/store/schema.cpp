@@ -60,7 +60,7 @@ CREATE TABLE scores (
   completions INTEGER NOT NULL,
   PRIMARY KEY (user_id, period)
 ) WITHOUT ROWID;
-CREATE INDEX scores_by_dbs ON scores (period, connections DESC);
+CREATE INDEX scores_by_connections ON scores (period, connections DESC);
 CREATE INDEX scores_by_completions ON scores (period, completions DESC);
 
 CREATE TABLE puzzles (

@@ -29,7 +29,8 @@ Refusal Invalid(std::string_view _field) {
 
 std::string_view Call::Bytes(std::string_view _field) const {
   const auto found = request.fields.find(_field);
-  return found == request.fields.end() ? std::string_view() : found->second;
+  // Never a null pointer, which C libraries do not take even for no bytes.
+  return found == request.fields.end() ? std::string_view("") : found->second;
 }
 
 std::string Call::Text(std::string_view _field, int _maxUnits) const {

@@ -31,6 +31,10 @@ CodeTarget FollowJoinCode(const Call& _call, Tables& _db) {
   return target;
 }
 
+Instance InstanceField(const Call& _call, Tables& _db, std::string_view _field) {
+  return Found(_db.instances.Find(_call.Int(_field)), "instance_not_found");
+}
+
 Workshop HostedWorkshop(const Call& _call, Tables& _db, int _userID) {
   Workshop workshop = Found(_db.workshops.Find(_call.Int("workshop_id")), "workshop_not_found");
   Require(workshop.hostID == _userID, "only_host_can_modify_workshop");

@@ -25,6 +25,9 @@ struct CodeTarget {
 /// What the "join_code" field leads to. A code that leads nowhere counts as a guess.
 CodeTarget FollowJoinCode(const Call& _call, Tables& _db);
 
+Instance InstanceField(const Call& _call, Tables& _db,
+                       std::string_view _field = "puzzle_instance_id");
+
 /// The workshop of the "workshop_id" field, which must be this user's own.
 Workshop HostedWorkshop(const Call& _call, Tables& _db, int _userID);
 

@@ -8,10 +8,6 @@
 namespace piecemeal::server {
 namespace {
 
-Instance InstanceField(const Call& _call, Tables& _db) {
-  return Found(_db.instances.Find(_call.Int("puzzle_instance_id")), "instance_not_found");
-}
-
 Instance HostedInstance(const Call& _call, Tables& _db, int _userID, const char* _refusal) {
   Instance instance = InstanceField(_call, _db);
   Require(instance.hostID == _userID, _refusal);

@@ -24,10 +24,6 @@ bool MayStart(Tables& _db, int _userID, const Puzzle& _puzzle) {
          _db.instances.PlaysPuzzle(_userID, _puzzle.id);
 }
 
-Instance InstanceField(const Call& _call, Tables& _db, std::string_view _field) {
-  return Found(_db.instances.Find(_call.Int(_field)), "instance_not_found");
-}
-
 /// The instance's record under `_key`, with its puzzle and the names of its people.
 Reply WithInstance(Tables& _db, int _userID, std::string_view _key, const Instance& _instance) {
   const Puzzle puzzle = Found(_db.puzzles.Find(_instance.puzzleID), "puzzle_not_found");
@@ -97,7 +93,7 @@ Reply JoinByCode(const Call& _call) {
 Reply JoinByInvitation(const Call& _call) {
   const int userID = _call.Identify().user.id;
   return _call.store.Write([&](Tables& _db) {
-    const Instance instance = InstanceField(_call, _db, "puzzle_instance_id");
+    const Instance instance = InstanceField(_call, _db);
     Require(_db.instances.SeatOf(instance.id, userID).standing != Standing::Stranger,
             "user_not_invited");
     return AdmitAsFriend(_db, userID, instance);
@@ -107,7 +103,7 @@ Reply JoinByInvitation(const Call& _call) {
 Reply JoinOpenPuzzle(const Call& _call) {
   const int userID = _call.Identify().user.id;
   return _call.store.Write([&](Tables& _db) {
-    const Instance instance = InstanceField(_call, _db, "puzzle_instance_id");
+    const Instance instance = InstanceField(_call, _db);
     Require(instance.open, "instance_not_open");
     return Admit(_db, userID, instance);
   });
@@ -140,7 +136,7 @@ Reply GetOpenPuzzles(const Call& _call) {
 Reply GetPuzzleInstance(const Call& _call) {
   const int userID = _call.Identify().user.id;
   return _call.store.Read([&](Tables& _db) {
-    const Instance instance = InstanceField(_call, _db, "puzzle_instance_id");
+    const Instance instance = InstanceField(_call, _db);
     const Standing standing = _db.instances.SeatOf(instance.id, userID).standing;
     Require(standing == Standing::Player || standing == Standing::Invited, "instance_not_found");
     return WithInstance(_db, userID, "puzzle_instance", instance);

@@ -5,6 +5,7 @@
 #include "base/json.h"
 #include "server/store/text.h"
 #include "server/web/descriptions.h"
+#include "server/web/endpoints/checks.h"
 #include "server/web/endpoints/endpoints.h"
 
 namespace piecemeal::server {
@@ -60,7 +61,7 @@ Save ReadSave(const Call& _call) {
 }
 
 Instance PlayedInstance(const Call& _call, Tables& _db, int _userID) {
-  Instance instance = Found(_db.instances.Find(_call.Int("instance_id")), "instance_not_found");
+  Instance instance = InstanceField(_call, _db, "instance_id");
   Require(_db.instances.SeatOf(instance.id, _userID).standing == Standing::Player,
           "user_not_playing");
   return instance;

@@ -49,7 +49,7 @@ void AssignBreakout(const Call& _call, Tables& _db, Workshop& _workshop) {
 
 void AddBreakout(const Call& _call, Tables& _db, Workshop& _workshop) {
   // Members may join any breakout, so this would be a way into other people's puzzles.
-  const Instance instance = Found(_db.instances.Find(_call.Int("int_val")), "instance_not_found");
+  const Instance instance = InstanceField(_call, _db, "int_val");
   Require(instance.hostID == _workshop.hostID, "instance_not_found");
   Require(!_db.workshops.HasBreakout(_workshop.id, instance.id), "already_a_breakout");
   Require(_db.workshops.Breakouts(_workshop.id).size() < MAX_BREAKOUTS, "too_many_breakouts");
