@@ -45,6 +45,7 @@ void Network::CompileServerList(const Json& _connectionData) {
 }
 
 void Network::Connect() {
+  turnedAway = false;
   tasks.StopAll();
   tasks.Start(ConnectLoop());
 }
@@ -81,6 +82,7 @@ Task Network::SetupSocket(ServerInfo _server) {
     connectedServer = std::move(_server);
     socketReady = true;
     wroteByteOrderMark = false;
+    heardFromServer = false;
   }
 }
 
@@ -156,6 +158,7 @@ void Network::ReadSocket() {
   if (count == 0) {
     if (mySocket->GetState() != TcpConnection::State::Closed) return;
     Log::Warning("ReadSocket() exception, closing socket. {}", mySocket->Error());
+    turnedAway = !heardFromServer;
     // An answer that was awaited is still missed, unless the next connection comes in time.
     const std::optional<double> deadline = expect_response_deadline;
     CloseSocket();
@@ -164,6 +167,8 @@ void Network::ReadSocket() {
   }
 
   expect_response_deadline.reset();
+  heardFromServer = true;
+  turnedAway = false;
   prevReceivedDataTime = Now();
   inputBufferLength += count;
   if (inputBufferLength == inputBuffer.size()) {

@@ -68,6 +68,8 @@ class Network {
   void PingIfIdle();
 
   bool SocketReady() const { return socketReady; }
+  /// The server hung up on the last handshake, as it does when this device's log-in has ended.
+  bool WasTurnedAway() const { return turnedAway; }
   bool ExpectingResponse() const { return expect_response_deadline.has_value(); }
 
   /// Dropped without a word while the link is down. With `_expect_response`, the link counts as
@@ -111,6 +113,8 @@ class Network {
   std::unique_ptr<TcpConnection> mySocket;
   bool socketReady = false;
   bool wroteByteOrderMark = false;
+  bool heardFromServer = false;
+  bool turnedAway = false;
 
   std::vector<char> inputBuffer = std::vector<char>(INPUT_BUFFER_CAPACITY);
   std::size_t inputBufferLength = 0;

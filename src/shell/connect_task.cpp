@@ -56,7 +56,8 @@ TaskHandle ConnectTask::Connect() {
 
 void ConnectTask::RefreshConnection() {
   if (!prevConnectTime || running.Running()) return;
-  if (shell.clock.UnscaledTime() - *prevConnectTime < REFRESH_CONNECTION_PERIOD) return;
+  const bool recent = shell.clock.UnscaledTime() - *prevConnectTime < REFRESH_CONNECTION_PERIOD;
+  if (recent && !shell.network.WasTurnedAway()) return;
   Log::Info("Refreshing connection");
   shell.network.CloseSocket();
   Connect();

@@ -21,7 +21,8 @@ class ConnectTask {
   /// Takes the place of a run that is still going. It ends only with a good reply, or with the
   /// news that this app is too old.
   TaskHandle Connect();
-  /// For when a catalogue page is shown: connects anew if the last time was a day ago.
+  /// For when a catalogue page is shown: connects anew if the last time was a day ago, or if the
+  /// game server no longer knows this device as this user.
   void RefreshConnection();
 
   /// Whether any run has succeeded.

@@ -107,6 +107,23 @@ TEST_F(StartUp, TheSameAccountOnASecondDeviceEndsTheFirst) {
   EXPECT_TRUE(first.device.quit);
 }
 
+TEST_F(StartUp, ADeviceWhoseLogInWasEndedElsewhereGoesOnAsAGuest) {
+  TestApp& app = Launch("Ann");
+  const int annsID = app.UserID();
+  WebUserOf(app).Get("create_password", {{"password", "long enough"}, {"email", "a@b.org"}});
+  WebUser elsewhere(server.BaseUrl(), "another device");
+  elsewhere.Get("log_in", {{"username", "Ann"}, {"password", "long enough"}});
+  elsewhere.Get("change_password",
+                {{"cur_password", "long enough"}, {"new_password", "even longer"}});
+  RunFor(15s, SLOW_FRAME);
+  ASSERT_FALSE(Linked(app));
+
+  app.GoTo(PageId::Library);
+  RunFor(2s);
+  EXPECT_TRUE(Linked(app));
+  EXPECT_NE(app.UserID(), annsID);
+}
+
 TEST_F(StartUp, ControlF2DropsTheLink) {
   TestApp& app = Launch("Ann");
   app.input.SetKey(Key::F2, true);
