@@ -10,6 +10,7 @@
 #include "shell/connect_task.h"
 #include "shell/navigator.h"
 #include "shell/news.h"
+#include "shell/state/account.h"
 
 namespace piecemeal {
 
@@ -42,7 +43,10 @@ std::vector<InstanceRef> MyPuzzlesPage::ListedInstances() const {
   std::vector<InstanceRef> instances = registry.puzzle_instance_list;
   std::erase_if(instances, [&](const InstanceRef& _instance) {
     const bool finished = _instance->completion_time > 0;
-    return finished != (sortBy == COMPLETED) || !registry.GetPuzzleInfo(_instance->puzzle_id);
+    // A workshop makes all its breakouts known, but only its lobby leads into a new one.
+    const bool plays = std::ranges::count(_instance->players, shell.account.userID) > 0;
+    return !plays || finished != (sortBy == COMPLETED) ||
+           !registry.GetPuzzleInfo(_instance->puzzle_id);
   });
 
   const QCollator collator(shell.platform.device.SystemLocale());

@@ -22,6 +22,7 @@ struct CatalogueTest : testing::Test, World {
         *shell.registry.puzzle_instance_list.emplace_back(std::make_shared<PuzzleInstanceInfo>());
     instance.id = _id;
     instance.puzzle_id = puzzle;
+    instance.players = {app.UserID()};
     instance.width = instance.height = 10;
     return instance;
   }

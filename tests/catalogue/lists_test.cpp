@@ -65,6 +65,8 @@ TEST_F(MyPuzzles, EachOrderListsItsOwnInstancesAndShowsItsOwnFacts) {
     instance.completion_time = completed;
   }
   KnowInstance(6).puzzle_id = puzzle + 1000;
+  // A breakout that the user has never joined.
+  KnowInstance(7).players.clear();
 
   const struct {
     MyPuzzlesPage::SortBy order;
