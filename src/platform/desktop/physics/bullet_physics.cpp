@@ -46,6 +46,16 @@ void SortUpwards(std::vector<FlatBody*>& _bodies) {
                     [](const FlatBody* _a, const FlatBody* _b) { return _a->IsBelow(*_b); });
 }
 
+/// Few bodies move at a time, and Bullet turns to the heap when a pool runs out. Its own sizes
+/// would have every new world clear megabytes.
+btDefaultCollisionConstructionInfo SmallPools() {
+  constexpr int CONTACTS = 128;
+  btDefaultCollisionConstructionInfo pools;
+  pools.m_defaultMaxPersistentManifoldPoolSize = CONTACTS;
+  pools.m_defaultMaxCollisionAlgorithmPoolSize = CONTACTS;
+  return pools;
+}
+
 /// Bullet's world with its floor, and the bodies in it.
 ///
 /// Left to itself Bullet never puts two thousand thin, stacked boxes to sleep, and they creep and
@@ -221,7 +231,7 @@ class World {
   btStaticPlaneShape floorShape;
   btRigidBody floor{0, nullptr, &floorShape};
 
-  btDefaultCollisionConfiguration configuration;
+  btDefaultCollisionConfiguration configuration{SmallPools()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
