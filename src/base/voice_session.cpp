@@ -76,12 +76,14 @@ std::optional<uint32_t> VoiceSession::IdOf(std::string_view _packet) {
 }
 
 std::string VoiceSession::Seal(const VoiceMessage& _message) {
-  const std::string plain =
-      std::visit([](const auto& _content) { return Encode(_content); }, _message);
+  return SealBytes(std::visit([](const auto& _content) { return Encode(_content); }, _message));
+}
+
+std::string VoiceSession::SealBytes(std::string_view _plain) {
   std::string packet = ByteWriter().Number(SESSION).Number(id).Number(++sent).Take();
-  packet.resize(HEADER_SIZE + plain.size() + TAG_SIZE);
+  packet.resize(HEADER_SIZE + _plain.size() + TAG_SIZE);
   crypto_aead_chacha20poly1305_ietf_encrypt(AsWritableBytes(packet) + HEADER_SIZE, nullptr,
-                                            AsBytes(plain), plain.size(), nullptr, 0, nullptr,
+                                            AsBytes(_plain), _plain.size(), nullptr, 0, nullptr,
                                             Nonce(packet), sendKey.data());
   return packet;
 }

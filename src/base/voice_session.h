@@ -45,6 +45,8 @@ class VoiceSession {
   static std::optional<uint32_t> IdOf(std::string_view _packet);
 
   std::string Seal(const VoiceMessage& _message);
+  /// The same for a message that is already encoded.
+  std::string SealBytes(std::string_view _plain);
   /// Nothing for a datagram that is forged, cut short, seen before or too old to tell.
   std::optional<VoiceMessage> Open(std::string_view _packet);
 
