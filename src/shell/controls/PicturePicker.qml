@@ -21,6 +21,7 @@ Item {
         id: dialog
 
         title: Terms.get("General/choose_picture")
+        modality: Qt.WindowModal
         currentFolder: picker.intake.picturesFolder
         nameFilters: [Terms.get("General/pictures") + " (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG)"]
         onAccepted: picker.intake.OnImageSelect(selectedFile)

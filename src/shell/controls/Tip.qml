@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Piecemeal.Shell
 
@@ -10,32 +9,30 @@ Item {
     property bool wanted: false
 
     anchors.fill: parent
-    onWantedChanged: bubble.active = false
+    onWantedChanged: bubble.close()
 
     Timer {
         interval: 600
         running: tip.wanted && tip.text !== ""
-        onTriggered: bubble.active = true
+        onTriggered: bubble.open()
     }
-    Loader {
+    Floating {
         id: bubble
 
-        active: false
-        sourceComponent: Floating {
-            anchor: tip
-            centered: true
-            closePolicy: Floating.NoAutoClose
-            horizontalPadding: Theme.small
-            verticalPadding: Theme.tiny
-            contentItem: Caption {
-                text: tip.text
-                color: Theme.light
-            }
-            background: Rectangle {
-                radius: Theme.dp(6)
-                color: Theme.ink
-            }
-            Component.onCompleted: open()
+        anchor: tip
+        centered: true
+        // It must not catch a press that is meant for what it covers.
+        enabled: false
+        closePolicy: Floating.NoAutoClose
+        horizontalPadding: Theme.small
+        verticalPadding: Theme.tiny
+        contentItem: Caption {
+            text: tip.text
+            color: Theme.light
+        }
+        background: Rectangle {
+            radius: Theme.dp(6)
+            color: Theme.ink
         }
     }
 }

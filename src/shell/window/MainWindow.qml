@@ -9,6 +9,15 @@ Window {
     minimumHeight: 320
     color: Theme.page
     title: Terms.get("General/app_name")
+    // For the file dialog, on desktops that have none of their own.
+    palette.window: Theme.page
+    palette.base: Theme.surface
+    palette.button: Theme.surface
+    palette.text: Theme.ink
+    palette.windowText: Theme.ink
+    palette.buttonText: Theme.ink
+    palette.highlight: Theme.header
+    palette.highlightedText: Theme.ink
     onWidthChanged: Shell.screen.Update()
     onHeightChanged: Shell.screen.Update()
     onActiveFocusItemChanged: refocus.restart()
