@@ -12,7 +12,7 @@ Rectangle {
     Blocker {}
     ColumnLayout {
         x: (view.width - width) / 2
-        y: Math.max(Theme.large, view.height * 0.42 - pieces.height)
+        y: Math.max(Theme.large, view.height * 0.42 - pieces.implicitHeight)
         width: Math.min(Theme.formWidth, view.width - 2 * Theme.pageMargin)
         spacing: Theme.dp(16)
 
