@@ -10,6 +10,8 @@ PageFrame {
 
     component Input: TextField {
         Layout.fillWidth: true
+        // The server refuses a longer title or name, and a refusal is reported as trouble with the picture.
+        maximumLength: 200
     }
 
     title: Terms.get("Menu/custom_puzzles")
@@ -111,6 +113,7 @@ PageFrame {
                     Input {
                         Accessible.name: Terms.get("Custom Puzzles Page/link")
                         placeholderText: Terms.get("Custom Puzzles Page/optional")
+                        maximumLength: 1000
                         inputMethodHints: Qt.ImhUrlCharactersOnly
                         text: view.page.link
                         onTextEdited: view.page.link = text

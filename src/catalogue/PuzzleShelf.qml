@@ -11,7 +11,8 @@ CardGrid {
     readonly property int count: tiles.count
 
     visible: count > 0
-    minimumCellWidth: Theme.dp(Theme.narrow ? 150 : 210)
+    // Four to a row at most: a larger window shows larger pictures.
+    minimumCellWidth: Theme.narrow ? Theme.dp(150) : Math.max(Theme.dp(210), width / 5)
     spacing: Theme.dp(Theme.narrow ? 8 : 16)
 
     Repeater {

@@ -48,7 +48,8 @@ void Navigator::NavigateToPage(PageId _page, bool _back) {
             _back ? "True" : "False");
 
   if (ShowsTable(_page)) SetTableVisible(true);
-  if (Page* object = GetPageObject(_page)) object->OpenedFrom(page);
+  // Were the page being backed out of to count, two pages would send each other back for ever.
+  if (Page* object = GetPageObject(_page); object && !_back) object->OpenedFrom(page);
   if (_back) {
     ShowGoingBack(_page);
   } else {

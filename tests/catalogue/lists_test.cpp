@@ -36,6 +36,8 @@ TEST_F(Library, BackSkipsThePagesThatWereOpenedFromHere) {
   pages.myPuzzlesPage.OnClick_GoToLibrary();
   (*pages.libraryPage.Rows())[0].OnClick_Play();
   EXPECT_EQ(pages.startPage.Box()->Title(), "Harbour");
+  app.GoTo(PageId::AboutUs);
+  EXPECT_EQ(back(), PageId::Start);
   EXPECT_EQ(back(), PageId::Library);
   EXPECT_EQ(back(), PageId::MyPuzzles);
   EXPECT_EQ(back(), PageId::Home);

@@ -8,7 +8,7 @@ Grid {
     readonly property real cellWidth: Math.floor((width - (columns - 1) * spacing) / columns)
 
     Layout.fillWidth: true
-    Layout.preferredWidth: minimumCellWidth
+    Layout.preferredWidth: Theme.dp(200)
     columns: Math.max(1, Math.floor((width + spacing) / (minimumCellWidth + spacing)))
     spacing: Theme.dp(16)
 }
