@@ -92,6 +92,16 @@ TEST_F(CatalogueLayouts, APuzzleCanBeStartedWithTheKeyboardAlone) {
   EXPECT_FALSE(window.Find("Rotate pieces")->property("checked").toBool());
 }
 
+TEST_F(CatalogueLayouts, ADropdownOpensWithinReachAtEveryScale) {
+  shell.navigator.OpenStartPage(puzzle);
+  for (const auto& [size, count] : {std::pair(TestWindow::NARROW, "80"), {QSize(2560, 1440), "42"}}) {
+    window.Resize(size);
+    window.Click("Number of pieces");
+    window.Click(QString(count) + " pieces");
+    EXPECT_EQ(pages.startPage.Box()->NumPieces(), count);
+  }
+}
+
 TEST_F(CatalogueLayouts, TheHomePagesBoxesHandOverEachEditOnce) {
   std::vector<QString> names;
   Intercept(&shell.news, &News::changeUsernameRequested, names);

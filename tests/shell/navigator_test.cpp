@@ -78,8 +78,9 @@ TEST_F(Navigation, APagesOwnBackControlSkipsThePagesThatItExcludes) {
   Visit({Friends, Library, Help, Library, Loading, Library});
   library.OnClick_Back();
   EXPECT_EQ(navigator.CurrentPage(), Friends);
+  // Nor does it lead to the page that was just backed out of.
   friends.OnClick_Back();
-  EXPECT_EQ(navigator.CurrentPage(), Library);
+  EXPECT_EQ(navigator.CurrentPage(), Home);
 }
 
 TEST_F(Navigation, ForwardFadesTheNewPageInAndBackFadesTheOldOneOut) {

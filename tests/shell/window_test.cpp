@@ -13,6 +13,7 @@
 #include "shell/requestor.h"
 #include "shell/state/service_info.h"
 #include "shell/view/terms.h"
+#include "support/wait_for.h"
 #include "support/window/test_window.h"
 
 namespace piecemeal {
@@ -103,6 +104,16 @@ TEST_F(TheWindow, ADialogKeepsTheKeyboardWhenThePageChangesBehindIt) {
   window.Press(Qt::Key_Return);
   window.Press(Qt::Key_Tab);
   EXPECT_EQ(window.Focused(), "Write to the developers");
+}
+
+TEST_F(TheWindow, ASymbolExplainsItselfWhenThePointerRestsOnIt) {
+  const QQuickItem* button = window.Find("Change your name");
+  QTest::mouseMove(&window.Window(), button->mapToScene(button->boundingRect().center()).toPoint());
+  EXPECT_TRUE(WaitFor([button] {
+    return std::ranges::any_of(button->findChildren<QObject*>(), [](const QObject* _part) {
+      return _part->inherits("QQuickPopup") && _part->property("opened").toBool();
+    });
+  }));
 }
 
 TEST_F(TheWindow, TheBannerLeadsToItsPage) {

@@ -4,6 +4,6 @@ import Piecemeal.Shell
 
 Rectangle {
     Layout.fillWidth: true
-    implicitHeight: Math.max(1, 1 / Theme.pixelsPerUnit)
+    implicitHeight: Math.max(1, 1 / Theme.canvasScale)
     color: Theme.line
 }

@@ -68,13 +68,21 @@ T.ComboBox {
     }
 
     popup: Floating {
+        // Half a row shows that there are more.
+        readonly property real rowsThatFit: Math.floor(control.Window.height * 0.5 / scale / control.rowHeight) + 0.5
+
         anchor: control
         width: control.width
-        height: Math.min(control.count, 7.5) * control.rowHeight + 2 * padding
+        height: Math.min(control.count, rowsThatFit) * control.rowHeight + 2 * padding
         padding: Theme.tiny
         // A press outside closes the list and nothing else.
         modal: true
         dim: false
+        onOpened: {
+            const list = contentItem as ListView;
+            list.forceLayout();
+            list.positionViewAtIndex(control.currentIndex, ListView.Center);
+        }
         contentItem: ListView {
             clip: true
             model: control.delegateModel

@@ -17,7 +17,7 @@ Item {
         width: icon.size
         height: icon.size
         source: icon.name ? "image://icon/" + icon.name + "/" + String(icon.color).slice(1) : ""
-        sourceSize.width: Math.ceil(icon.size * Theme.pixelsPerUnit)
-        sourceSize.height: Math.ceil(icon.size * Theme.pixelsPerUnit)
+        sourceSize.width: Math.ceil(icon.size * Theme.canvasScale)
+        sourceSize.height: Math.ceil(icon.size * Theme.canvasScale)
     }
 }

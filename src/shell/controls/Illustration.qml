@@ -10,8 +10,8 @@ Item {
     Image {
         anchors.fill: parent
         source: illustration.name && width > 0 && height > 0 ? "image://art/" + illustration.name : ""
-        sourceSize.width: Math.ceil(width * Theme.pixelsPerUnit)
-        sourceSize.height: Math.ceil(height * Theme.pixelsPerUnit)
+        sourceSize.width: Math.ceil(width * Theme.canvasScale)
+        sourceSize.height: Math.ceil(height * Theme.canvasScale)
         fillMode: Image.PreserveAspectFit
     }
 }

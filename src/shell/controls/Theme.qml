@@ -33,7 +33,6 @@ QtObject {
 
     // The canvas. `unit` grows where the canvas is drawn small, which keeps text legible and buttons easy to hit.
     readonly property bool narrow: Shell.screen.narrow
-    readonly property real pixelsPerUnit: canvasScale * Shell.devicePixelRatio
     readonly property real canvasScale: Shell.screen.scaleFactor
     readonly property real unit: Math.min(1.4, Math.max(1, 1 / canvasScale))
 

@@ -36,7 +36,6 @@ class ShellView : public QObject {
   Q_PROPERTY(QString scriptFont READ GetScriptFont NOTIFY scriptFontChanged)
   /// How much of the window an on-screen keyboard covers, in canvas units.
   Q_PROPERTY(qreal keyboardHeight READ GetKeyboardHeight NOTIFY keyboardHeightChanged)
-  Q_PROPERTY(qreal devicePixelRatio MEMBER devicePixelRatio NOTIFY devicePixelRatioChanged)
 
  public:
   /// Becomes the `Shell` of that engine, which owns it.
@@ -53,7 +52,6 @@ class ShellView : public QObject {
   void currentPageChanged();
   void scriptFontChanged();
   void keyboardHeightChanged();
-  void devicePixelRatioChanged();
 
  private:
   Shell& shell;
@@ -66,7 +64,6 @@ class ShellView : public QObject {
   Requestor* requestor;
   ScreenLayout* screen;
   SideMenu* sideMenu;
-  qreal devicePixelRatio = 1;
 };
 
 }  // namespace piecemeal

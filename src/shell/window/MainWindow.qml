@@ -33,15 +33,8 @@ Window {
                 pages.focus = true;
         }
     }
-    Binding {
-        target: Shell
-        property: "devicePixelRatio"
-        value: canvas.Screen.devicePixelRatio
-    }
     // Everything above the table is laid out in canvas units and scaled as a whole.
     Item {
-        id: canvas
-
         width: window.width / scale
         height: window.height / scale
         scale: Theme.canvasScale
