@@ -94,7 +94,8 @@ TEST_F(CatalogueLayouts, APuzzleCanBeStartedWithTheKeyboardAlone) {
 
 TEST_F(CatalogueLayouts, ADropdownOpensWithinReachAtEveryScale) {
   shell.navigator.OpenStartPage(puzzle);
-  for (const auto& [size, count] : {std::pair(TestWindow::NARROW, "80"), {QSize(2560, 1440), "42"}}) {
+  for (const auto& [size, count] :
+       {std::pair(TestWindow::NARROW, "80"), {QSize(2560, 1440), "42"}}) {
     window.Resize(size);
     window.Click("Number of pieces");
     window.Click(QString(count) + " pieces");
