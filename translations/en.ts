@@ -272,7 +272,6 @@
 <message id="Splash/skip"><source/><translation>Skip for now</translation></message>
 <message id="Splash/tagline"><source/><translation>Jigsaw puzzles, solved together.</translation></message>
 <message id="Splash/welcome_back"><source/><translation>Welcome back</translation></message>
-<message id="Stats Page/all_time"><source/><translation>of all time</translation></message>
 <message id="Stats Page/connections_made"><source/><translation>Connections</translation></message>
 <message id="Stats Page/nobody_yet"><source/><translation>Nobody here yet.</translation></message>
 <message id="Stats Page/puzzles_completed"><source/><translation>Puzzles completed</translation></message>
