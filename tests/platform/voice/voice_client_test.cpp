@@ -123,6 +123,20 @@ TEST_F(VoiceLayer, RefusalsAndBeingPutOutShowInTheStates) {
   EXPECT_TRUE(Eventually([&] { return ada.error == "the relay refused the channel"; }));
 }
 
+TEST_F(VoiceLayer, ARelayThatIsGoneEndsTheLogInAndFailsTheNext) {
+  std::optional<VoiceStage> doomed(std::in_place);
+  doomed->Seat(1, {.gameID = 100});
+  const VoiceLogin login = doomed->LoginOf(1);
+  ada.Join(login, doomed->Token(1, "channel-1-100"));
+  ASSERT_TRUE(Eventually([&] { return ada.IsInChannel(); }));
+
+  doomed.reset();
+  bo.Join(login, "");
+  EXPECT_TRUE(Eventually([&] { return ada.client->LoginState() == VoiceLoginState::LOGGED_OUT; }));
+  EXPECT_FALSE(ada.audio.IsMicrophoneOpen());
+  EXPECT_TRUE(Eventually([&] { return bo.error == "the relay does not answer"; }));
+}
+
 TEST_F(VoiceLayer, ALogInThatWasCalledOffNeverCallsBack) {
   Seat(1, {.gameID = 100});
   ada.client->BeginLogin(LoginOf(1), [](const std::string&) { ADD_FAILURE(); });
