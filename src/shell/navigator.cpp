@@ -42,7 +42,7 @@ bool Navigator::PageIsInNavigationStack(PageId _page) const {
 
 void Navigator::NavigateToPage(PageId _page, bool _back) {
   if (_page == page) return;
-  prevPage = page;
+  const PageId prevPage = page;
   const std::vector<PageId> cutOut = UpdateStack(_page);
   Log::Info("NavigateToPage() old: {}, new: {}, _back: {}", NameOf(page), NameOf(_page),
             _back ? "True" : "False");
@@ -56,7 +56,7 @@ void Navigator::NavigateToPage(PageId _page, bool _back) {
     ShowGoingForward(_page);
   }
   page = _page;
-  tasks.After(SETTLE_DELAY, [this, left = prevPage, _page] { Settle(left, _page); });
+  tasks.After(SETTLE_DELAY, [this, prevPage, _page] { Settle(prevPage, _page); });
 
   emit pageChanged();
   for (const PageId gone : cutOut) emit pageCutOut(gone);

@@ -43,7 +43,6 @@ class Navigator : public QObject {
   Q_INVOKABLE void OpenStartPage(int _puzzleID);
 
   PageId CurrentPage() const { return page; }
-  PageId PrevPage() const { return prevPage; }
   const std::vector<PageId>& NavigationStack() const { return navigationStack; }
   /// A puzzle counts as open while its page is in the stack.
   bool PageIsInNavigationStack(PageId _page) const;
@@ -78,7 +77,6 @@ class Navigator : public QObject {
   QVariantList overlays;
 
   PageId page = PageId::None;
-  PageId prevPage = PageId::None;
   std::vector<PageId> navigationStack;
   bool tableVisible = false;
   int frontZ = 0;

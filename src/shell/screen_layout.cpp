@@ -73,8 +73,6 @@ void ScreenLayout::ApplyStoredMode() {
   }
 }
 
-void ScreenLayout::ToggleFullscreen() { SetFullScreen(!device.IsFullScreen()); }
-
 QString ScreenLayout::AdminInfoText() const {
   return QStringLiteral("%1x%2 %3 dpi").arg(Width()).arg(Height()).arg(DPI);
 }

@@ -28,7 +28,6 @@ class ScreenLayout : public QObject {
   Q_PROPERTY(int screenWidth READ Width NOTIFY resolutionChanged)
   Q_PROPERTY(int screenHeight READ Height NOTIFY resolutionChanged)
   Q_PROPERTY(double scaleFactor READ ScaleFactor NOTIFY resolutionChanged)
-  Q_PROPERTY(int entriesAcross READ EntriesAcross NOTIFY resolutionChanged)
   Q_PROPERTY(bool narrow READ IsNarrow NOTIFY resolutionChanged)
   Q_PROPERTY(QString adminInfoText READ AdminInfoText NOTIFY resolutionChanged)
 
@@ -48,12 +47,10 @@ class ScreenLayout : public QObject {
   void ApplyStoredMode();
   /// Switches, and remembers the choice. A window takes two thirds of the display each way.
   void SetFullScreen(bool _fullScreen);
-  Q_INVOKABLE void ToggleFullscreen();
 
   int Width() const { return size.width(); }
   int Height() const { return size.height(); }
   double ScaleFactor() const { return scale.scaleFactor; }
-  int EntriesAcross() const { return scale.entriesAcross; }
   bool IsNarrow() const { return Width() < Height(); }
   QString AdminInfoText() const;
 

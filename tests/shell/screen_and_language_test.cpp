@@ -29,7 +29,7 @@ TEST(FullScreen, LeavingItGivesTwoThirdsOfTheDisplayAndIsRemembered) {
   BareShell app;
   app.device.fullScreen = true;
   app.device.displaySize = {2560, 1440};
-  app.shell.screen.ToggleFullscreen();
+  app.shell.screen.SetFullScreen(false);
   EXPECT_FALSE(app.device.fullScreen);
   EXPECT_EQ(app.device.screenSize, QSize(1706, 960));
   EXPECT_EQ(DesktopPreferences(app.folder / "preferences.json").GetInt("FullScreen", 1), 0);

@@ -108,6 +108,10 @@ PageFrame {
                     }
                 }
             }
+            Caption {
+                visible: Shell.account.admin
+                text: Shell.screen.adminInfoText
+            }
         }
     }
 }
