@@ -1,27 +1,12 @@
 #include "catalogue/my_puzzle_entry.h"
 
-#include <algorithm>
-
+#include "records/instance_progress.h"
 #include "records/registry.h"
 #include "shell/language.h"
 #include "shell/navigator.h"
 #include "shell/shell.h"
 
 namespace piecemeal {
-namespace {
-
-std::int64_t CountPieces(const PuzzleInstanceInfo& _instanceInfo) {
-  return std::int64_t{_instanceInfo.width} * _instanceInfo.height;
-}
-
-}  // namespace
-
-float PlacedFraction(const PuzzleInstanceInfo& _instanceInfo) {
-  const std::int64_t count = CountPieces(_instanceInfo);
-  if (count <= 0) return 0;
-  return std::clamp(static_cast<float>(_instanceInfo.num_pieces_placed) / static_cast<float>(count),
-                    0.F, 1.F);
-}
 
 MyPuzzleEntry2::MyPuzzleEntry2(Shell& _shell, const PuzzleInstanceInfo& _instanceInfo, Kind _kind)
     : instanceID(_instanceInfo.id),

@@ -66,7 +66,4 @@ class MyPuzzleEntry2 : public QObject {
   BoxThumbnail box;
 };
 
-/// The share of the instance's pieces that are in place.
-float PlacedFraction(const PuzzleInstanceInfo& _instanceInfo);
-
 }  // namespace piecemeal

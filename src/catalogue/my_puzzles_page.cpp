@@ -6,6 +6,7 @@
 #include "base/stable_sort.h"
 #include "platform/device.h"
 #include "platform/platform.h"
+#include "records/instance_progress.h"
 #include "records/registry.h"
 #include "shell/connect_task.h"
 #include "shell/navigator.h"

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "workshops/directory/workshops_page.h"
+#include "workshops/group/workshop_membership.h"
+#include "workshops/group/workshop_roster.h"
+#include "workshops/lobby/workshop_page.h"
+
 namespace piecemeal {
 
 class Main;
@@ -10,6 +15,14 @@ struct WorkshopsFeature {
 
   /// Connects the news and the events to this feature, once all features exist.
   void Wire(Main& _main);
+
+  WorkshopMembership membership;
+  WorkshopRoster roster;
+  WorkshopsPage directory;
+  WorkshopPage lobby;
+
+ private:
+  void WireEvents(HandleInputEvents& _events);
 };
 
 }  // namespace piecemeal

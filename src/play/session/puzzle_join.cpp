@@ -170,12 +170,15 @@ void PuzzleJoin::Arrive(int _instanceID, bool _isNew) {
   }
 }
 
-void PuzzleJoin::GiveUp() {
+void PuzzleJoin::GiveUpSeat() {
   // Otherwise the others would keep seeing, and hearing, somebody who is not at the table.
   session.SendExitGame();
   attempt.attemptToJoinPuzzleInstanceID = JoinAttempt::NO_INSTANCE;
   roster.Clear();
+}
 
+void PuzzleJoin::GiveUp() {
+  GiveUpSeat();
   if (shell.navigator.CurrentPage() != PageId::Loading) return;
   if (shell.current.workshop) {
     shell.navigator.NavigateToPage(PageId::Workshop, true);

@@ -33,6 +33,8 @@ class PuzzleJoin : public QObject {
   void JoinPuzzle(int _instance_id, bool _isNew = false);
   /// The same, for a task that goes on afterwards. True when the puzzle is open.
   TaskOf<bool> Join_Coroutine(int _instance_id, bool _isNew);
+  /// Takes back what a join has told the game server, when it fails or a workshop overtakes it.
+  void GiveUpSeat();
 
  signals:
   /// Nothing has been asked of the game server yet.
