@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Piecemeal.Play
 import Piecemeal.Shell
 import Piecemeal.Workshops
