@@ -6,10 +6,11 @@ find_program(QMLLINT qmllint HINTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}" N
 # Checks every module's layouts against the C++ classes that they bind to.
 add_custom_target(qmllint)
 
-# piecemeal_qml(NAME)
+# piecemeal_qml(NAME [MODULE...])
 #
 # Call after piecemeal_library(NAME …). The module holds the library's QML_ELEMENT classes and every .qml file in or
 # under the folder. Sub-folders only sort the sources: at run time all files are in qrc:/Piecemeal/<Name>/.
+# Name the modules, other than the shell's, whose classes this one's properties hand out.
 function(piecemeal_qml name)
   set(target ${name})
   string(SUBSTRING ${name} 0 1 initial)
@@ -30,7 +31,7 @@ function(piecemeal_qml name)
     list(APPEND copies "${output}/${file}")
   endforeach()
 
-  set(dependencies QtQuick)
+  set(dependencies QtQuick ${ARGN})
   if(NOT name STREQUAL "shell")
     list(APPEND dependencies Piecemeal.Shell)
   endif()

@@ -115,8 +115,9 @@ TEST_F(Breakouts, TheRandomAssignmentDealsEvenlyAmongTheSelectedOnly) {
 
   planner.OnClick_SelectAllBreakoutPuzzles();
   planner.OnClick_BreakoutPuzzle(rooms[1]);
-  EXPECT_EQ(planner.AssignButtonText(), host.app.Text("Workshop Page/assign_members",
-                                                      {{"num_members", "2"}, {"num_puzzles", "2"}}));
+  EXPECT_EQ(
+      planner.AssignButtonText(),
+      host.app.Text("Workshop Page/assign_members", {{"num_members", "2"}, {"num_puzzles", "2"}}));
   std::set<int> firstMembersRooms;
   for (int deal = 0; deal < 30; ++deal) {
     planner.OnClick_AssignButton();

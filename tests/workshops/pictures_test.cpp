@@ -1,4 +1,5 @@
 #include "platform/pictures.h"
+
 #include "workshops/workshop_fixture.h"
 
 namespace piecemeal {
@@ -54,11 +55,13 @@ TEST_F(Pictures, ABadAddressEndsAsAFailedLoadForTheHostAndForMembers) {
     attendee.app.http.Hold("wide.png");
   }
 
-  for (const QString& url : {QString("   "), QUrl::fromLocalFile((folder / "private.png").c_str()).toString(),
-                             QString("http://pictures.test/page.html"),
-                             QString("http://pictures.test/huge.jpg"), wide}) {
+  for (const QString& url :
+       {QString("   "), QUrl::fromLocalFile((folder / "private.png").c_str()).toString(),
+        QString("http://pictures.test/page.html"), QString("http://pictures.test/huge.jpg"),
+        wide}) {
     SCOPED_TRACE(url.toStdString());
-    bob.app.link.Inject(JsonWriter("workshop_set_cur_image_url").Text("cur_image_url", url).Finish());
+    bob.app.link.Inject(
+        JsonWriter("workshop_set_cur_image_url").Text("cur_image_url", url).Finish());
     AddPicture(url);
     RunFor(18s, SLOW_FRAME);
     EXPECT_THAT(Listed(), ElementsAre(url));

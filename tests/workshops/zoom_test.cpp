@@ -110,7 +110,8 @@ TEST_F(Zoom, APressOnAControlOrBesideTheViewDragsNothing) {
 TEST_F(Zoom, ContentPulledPastTheCentreIsHeldBackAndSpringsBack) {
   Point(100, 500);
   Button(true);
-  Point(900, 500);
+  // Free to follow, the content's edge would end 300 past the centre.
+  for (int x = 110; x <= 900; x += 10) Point(x, 500);
   Frames(200);
   const double overshoot = zoom.Content().left() - 500;
   EXPECT_GT(overshoot, 150);
