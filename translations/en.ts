@@ -410,7 +410,7 @@
 <message id="Workshop Page/add"><source/><translation>Add</translation></message>
 <message id="Workshop Page/add_picture"><source/><translation>Add a picture</translation></message>
 <message id="Workshop Page/all_in_breakouts"><source/><translation>Everyone else is in a breakout.</translation></message>
-<message id="Workshop Page/assign_members"><source/><translation>Assign at random ({[num_members]} to {[num_puzzles]} selected)</translation></message>
+<message id="Workshop Page/assign_members"><source/><translation>Assign randomly (members: {[num_members]}, breakouts: {[num_puzzles]})</translation></message>
 <message id="Workshop Page/breakouts"><source/><translation>Breakouts</translation></message>
 <message id="Workshop Page/broadcast"><source/><translation>Message to everyone</translation></message>
 <message id="Workshop Page/broadcast_placeholder"><source/><translation>Also shown in the breakouts</translation></message>

@@ -40,6 +40,11 @@ TEST_F(WorkshopLayouts, TheHostRunsTheWorkshopFromThePanel) {
   EXPECT_EQ(bob.app.Banner(), "Welcome");
   RunFor(6s, SLOW_FRAME);
 
+  window.Click("Bob");
+  window.Screenshot("host-player-menu");
+  window.Click(host.app.Text("Player Menu/lower_hand"));
+  EXPECT_FALSE(bob.GetPlay().floor.HandRaised());
+
   window.Click("Pictures");
   AddPicture(Publish("wide.png", {600, 400}));
   AddPicture(Publish("tall.png", {300, 400}));
@@ -56,6 +61,11 @@ TEST_F(WorkshopLayouts, TheHostRunsTheWorkshopFromThePanel) {
   window.Click("1: Harbour");
   window.Click(planner.AssignButtonText());
   EXPECT_THAT(Column(planner.members, &WorkshopMemberEntry::option), ElementsAre(1, 1));
+  window.Click("Cy Twelvetrees");
+  window.Screenshot("host-dropdown");
+  window.Click("Breakout 2");
+  EXPECT_THAT(Column(planner.breakouts, &BreakoutEntry::textLine1),
+              ElementsAre("0 of 1 playing", "0 of 1 playing"));
   window.Click("Open the breakouts");
   EXPECT_TRUE(bob.Lobby().rooms.EnterButtonShown());
   LookAt(window, "host-breakouts");

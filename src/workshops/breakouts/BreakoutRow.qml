@@ -34,6 +34,7 @@ PanelRow {
                 Layout.fillWidth: true
                 implicitWidth: Theme.huge
                 implicitHeight: Theme.dp(5)
+                color: Theme.line
                 value: row.entry.progress
             }
             Caption {

@@ -62,6 +62,8 @@ ColumnLayout {
         Button {
             Layout.fillWidth: true
             visible: !members.empty
+            compact: true
+            implicitHeight: Theme.controlHeight
             iconName: "shuffle"
             text: tab.planner.assignButtonText
             onClicked: tab.planner.OnClick_AssignButton()

@@ -12,7 +12,6 @@ Rectangle {
     readonly property real tabsHeight: tabs.y + tabs.height + Theme.dp(2)
 
     height: tabsHeight + scrollHeight
-    radius: Theme.cardRadius
     color: Theme.page
 
     // A press beside the controls ends the edit of a text field.

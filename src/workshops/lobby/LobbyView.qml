@@ -10,6 +10,8 @@ FocusScope {
 
     required property WorkshopPage page
     property bool panelOpen: true
+    // One row of name tags, whose size does not follow the text's.
+    readonly property real footerHeight: 48
     readonly property bool panelShown: page.adminPanelShown && panelOpen
 
     focus: true
@@ -24,7 +26,7 @@ FocusScope {
         x: view.panelShown && !Theme.narrow ? panel.x + panel.width + Theme.small : 0
         y: bar.height
         width: view.width - x
-        height: view.height - y - Theme.dp(48)
+        height: view.height - y - view.footerHeight
         picture: view.page.lobbyPicture
         hint: Terms.get(view.page.adminPanelShown ? "Workshop Page/no_picture_host" : "Workshop Page/no_picture")
     }
@@ -32,7 +34,7 @@ FocusScope {
         x: stage.x + Theme.medium
         y: stage.y + stage.height
         width: stage.width - 2 * Theme.medium
-        height: view.height - y
+        height: view.footerHeight
         visible: players.height === 0
         text: Terms.get(view.page.memberCount > 1 ? "Workshop Page/all_in_breakouts" : "Workshop Page/nobody_here")
         color: Theme.faint
@@ -42,7 +44,7 @@ FocusScope {
         id: players
 
         x: stage.x
-        y: view.height - Math.max(height, (view.height - stage.y - stage.height + height) / 2)
+        y: view.height - Math.max(height, (view.footerHeight + height) / 2)
         width: stage.width
         list: view.page.workshopPlayerList
     }
@@ -61,10 +63,11 @@ FocusScope {
     HostPanel {
         id: panel
 
-        x: Theme.small
-        y: bar.height + Theme.small
-        width: Theme.narrow ? view.width - 2 * x : Math.min(Theme.dp(370), view.width / 2)
-        scrollHeight: Math.min(0.8 * view.height, view.height - y - Theme.small - tabsHeight)
+        x: Theme.narrow ? 0 : Theme.small
+        y: bar.height + x
+        width: Theme.narrow ? view.width : Math.min(Theme.dp(370), view.width / 2)
+        scrollHeight: Math.min(0.8 * view.height, view.height - y - tabsHeight - (Theme.narrow ? view.footerHeight : x))
+        radius: Theme.narrow ? 0 : Theme.cardRadius
         visible: view.panelShown
         page: view.page
     }

@@ -38,7 +38,7 @@ Rectangle {
     }
     Column {
         anchors.centerIn: parent
-        width: Math.min(Theme.dp(300), stage.width - 2 * Theme.large)
+        width: Math.min(Theme.dp(260), stage.width - 2 * Theme.large)
         visible: shown.empty && !stage.picture.loading
         spacing: Theme.medium
 
