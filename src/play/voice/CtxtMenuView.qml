@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import Piecemeal.Play
 import Piecemeal.Shell
 
-// The player menu, under the tapped name tag. A press anywhere else closes it.
+// The player menu, at the tapped name tag. A press anywhere else closes it.
 FocusTrap {
     id: view
 
@@ -26,12 +26,15 @@ FocusTrap {
         onPressed: view.page.Deactivate()
     }
     Surface {
+        readonly property real tagTop: view.page.topCentre.y / Theme.canvasScale
+
         function within(wanted: real, room: real): real {
             return Math.max(Theme.small, Math.min(wanted, room - Theme.small));
         }
 
         x: within(view.page.topCentre.x / Theme.canvasScale - width / 2, view.width - width)
-        y: within(view.page.topCentre.y / Theme.canvasScale, view.height - height)
+        // Moved up only as far as it must, it would put a command under the pointer, for a double click to give.
+        y: within(tagTop + height > view.height ? tagTop - height - Theme.tiny : tagTop, view.height - height)
         width: Math.min(Math.max(Theme.dp(200), column.implicitWidth + 2 * Theme.small), view.width - 2 * Theme.small)
         height: column.implicitHeight + 2 * Theme.small
         raised: true
