@@ -323,7 +323,7 @@
 <message id="Info Page/started"><source/><translation>Started on {[date]} by {[username]}</translation></message>
 <message id="Info Page/title"><source/><translation>About this puzzle</translation></message>
 <message id="Puzzle Page/artist_bio"><source/><translation>This picture is the work of {[artist]}, our featured artist. There are more in the library.</translation></message>
-<message id="Puzzle Page/buy_cardboard"><source/><translation>Get it in cardboard</translation></message>
+<message id="Puzzle Page/buy_cardboard"><source/><translation>More about this picture</translation></message>
 <message id="Puzzle Page/finished"><source/><translation>Puzzle complete!</translation></message>
 <message id="Puzzle Page/finished_text"><source/><translation>Every piece is in its place. Beautifully done.</translation></message>
 <message id="Puzzle Page/form_comment"><source/><translation>Your note</translation></message>

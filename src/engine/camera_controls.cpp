@@ -30,8 +30,9 @@ constexpr double PAN_CONTINUE_PERIOD = 0.25;
 }  // namespace
 
 void CameraControls::Update(bool _pointerDown, bool _gesturing) {
-  const glm::vec2 rightDrag =
-      !_pointerDown && input.Held(MouseButton::Right) ? input.MouseMovement() : glm::vec2(0);
+  // In the frame of the press, the movement is that which brought the pointer there.
+  const bool dragging = input.Held(MouseButton::Right) && !input.Pressed(MouseButton::Right);
+  const glm::vec2 rightDrag = dragging && !_pointerDown ? input.MouseMovement() : glm::vec2(0);
   Zoom(rightDrag);
   Tilt(rightDrag);
   if (!_gesturing) {

@@ -58,7 +58,7 @@ Rectangle {
     Timer {
         id: settle
 
-        interval: 1
+        interval: 0
         onTriggered: {
             lines.forceLayout();
             scrollToEnd.to = log.lastY;
