@@ -108,8 +108,9 @@ void Gestures::PointerDown() {
 }
 
 void Gestures::MousePressed() {
-  if (IsModifierOn()) table.selection.UpdateSelectionBox(input.PointerPosition(), true);
+  // Not even a selection box: its end would undo a click on the select button.
   if (input.IsPointerOverUI()) return;
+  if (IsModifierOn()) table.selection.UpdateSelectionBox(input.PointerPosition(), true);
   const bool painted = UseTools(input.PointerPosition());
   if (!IsModifierOn() && !painted && !IsHolding()) Grab(PanningType::MOUSE);
 }
@@ -120,7 +121,7 @@ void Gestures::MouseHeld() {
     Drag(pointer);
   } else if (table.selection.IsPainting()) {
     table.selection.AttemptSelectPiece(pointer);
-  } else if (IsModifierOn()) {
+  } else if (IsModifierOn() && (table.selection.Box() || !input.IsPointerOverUI())) {
     table.selection.UpdateSelectionBox(pointer, false);
   } else if (panning == PanningType::MOUSE) {
     ContinuePan();
@@ -128,7 +129,7 @@ void Gestures::MouseHeld() {
 }
 
 void Gestures::OneTouch(const Touch& _touch) {
-  if (IsModifierOn() && _touch.phase != TouchPhase::Ended) {
+  if (IsModifierOn() && !_touch.overUI && _touch.phase != TouchPhase::Ended) {
     table.selection.UpdateSelectionBox(_touch.position, _touch.phase == TouchPhase::Began);
   }
   const bool painted = !_touch.overUI && UseTools(_touch.position);

@@ -8,25 +8,52 @@ FocusScope {
 
     required property PuzzlePage page
     readonly property real belowBar: bar.y + bar.height
+    readonly property real belowPlayers: Math.max(players.y + players.height, belowBar)
 
     focus: true
 
-    Heading {
-        x: Theme.large
-        y: Math.max(players.y + players.height, view.belowBar)
-        width: view.width - 2 * x
-        height: view.height * 0.09
+    Rectangle {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: view.belowPlayers + Theme.tiny + (Theme.narrow ? readouts.height : 0)
+        width: title.width + 2 * Theme.large
+        height: title.height + Theme.medium
+        radius: Theme.cardRadius
+        color: Theme.glass
         visible: opacity > 0
         opacity: view.page.successDisplay.titleAlpha
-        text: view.page.successDisplay.title
-        color: Theme.light
-        style: Text.Raised
-        styleColor: Theme.scrim
-        font.family: Theme.boxFamily
-        font.pixelSize: Theme.heroSize
-        font.letterSpacing: 2
-        fontSizeMode: Text.Fit
-        horizontalAlignment: Text.AlignHCenter
+
+        Heading {
+            id: title
+
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, view.width - 3 * Theme.large)
+            text: view.page.successDisplay.title
+            color: Theme.light
+            font.family: Theme.boxFamily
+            font.letterSpacing: Theme.dp(2)
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+        }
+    }
+    Row {
+        id: readouts
+
+        // The bottom of a narrow window belongs to the panels.
+        x: Theme.small
+        y: Theme.narrow ? view.belowPlayers + Theme.tiny : view.height - height - x
+        spacing: Theme.small
+
+        Readout {
+            visible: view.page.timer.shown
+            iconName: "stopwatch"
+            text: view.page.timer.text
+        }
+        Readout {
+            visible: view.page.developerPanel.showFramerate
+            iconName: "speedometer2"
+            text: view.page.developerPanel.framerateText
+        }
     }
     TableBar {
         id: bar
@@ -57,21 +84,6 @@ FocusScope {
         anchors.margins: Theme.small
         anchors.topMargin: view.belowBar + Theme.tiny
 
-        Row {
-            anchors.bottom: parent.bottom
-            spacing: Theme.small
-
-            Readout {
-                visible: view.page.timer.shown
-                iconName: "stopwatch"
-                text: view.page.timer.text
-            }
-            Readout {
-                visible: view.page.developerPanel.showFramerate
-                iconName: "speedometer2"
-                text: view.page.developerPanel.framerateText
-            }
-        }
         TutorialView {
             tutorial: view.page.tutorial
         }

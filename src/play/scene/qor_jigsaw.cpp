@@ -171,8 +171,9 @@ void QorJigsaw::ConnectedHandler(int _totalConnected, int _creditUserID) {
 void QorJigsaw::ClickAndHoldHandler(glm::vec2 _screenPoint) { OfferSortMenu(_screenPoint); }
 
 void QorJigsaw::RightTapHandler() {
-  if (!sortMenu.IsOpen() && !selection.selectingPieces) {
-    OfferSortMenu(shell.platform.input.PointerPosition());
+  const Input& input = shell.platform.input;
+  if (!sortMenu.IsOpen() && !selection.selectingPieces && !input.IsPointerOverUI()) {
+    OfferSortMenu(input.PointerPosition());
   }
 }
 

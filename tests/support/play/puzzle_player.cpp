@@ -91,9 +91,7 @@ void PuzzlePlayer::OpenSortMenu() {
   for (int step = 0; Table().hand.GetPieceAtPosition(point) != nullptr; ++step) {
     point += glm::vec2(Rotation(static_cast<float>(step) * SPIRAL_TURN) * glm::vec2(step, 0));
   }
-  // Moving with the right button down would zoom.
   app.input.MovePointer(point);
-  runFrame();
   for (const bool down : {true, false}) {
     app.input.SetButton(MouseButton::Right, down);
     runFrame();

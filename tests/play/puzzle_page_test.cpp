@@ -1,0 +1,199 @@
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include "app/features/scene_feature.h"
+#include "play/players.h"
+#include "shell/screen_layout.h"
+#include "shell/state/account.h"
+#include "shell/state/options.h"
+#include "support/window/test_window.h"
+
+namespace piecemeal {
+namespace {
+
+using testing::IsEmpty;
+
+/// The host works the real window.
+struct PuzzlePageTest : HostAndGuest {
+  void TearDown() override { EXPECT_THAT(window.Warnings(), IsEmpty()); }
+
+  QRectF Bounds(const QString& _name) const {
+    const QQuickItem* item = window.Find(_name);
+    return item != nullptr ? item->mapRectToScene(item->boundingRect()) : QRectF();
+  }
+
+  /// Each must lie inside the window and clear of the others, in both its shapes.
+  void ExpectRoomFor(const QStringList& _names, const QString& _screenshot) {
+    for (const QSize size : {TestWindow::NARROW, TestWindow::WIDE}) {
+      window.Resize(size);
+      window.Screenshot(_screenshot);
+      for (const QString& name : _names) {
+        EXPECT_TRUE(QRectF({}, size).contains(Bounds(name))) << qPrintable(name);
+        for (const QString& other : _names) {
+          EXPECT_TRUE(name == other || !Bounds(name).intersects(Bounds(other)))
+              << qPrintable(name + " overlaps " + other);
+        }
+      }
+    }
+  }
+
+  void GuestSays(const QString& _text) {
+    guest.app.App().scene->table.chatPanel.OnClick_Send(_text);
+    RunFrame();
+  }
+
+  void OpenChat() {
+    guest.Join(host);
+    window.Settle();
+    window.Click("Chat");
+  }
+
+  PuzzleScene& table = host.app.App().scene->table;
+  TestWindow window{*this, host.app};
+};
+
+TEST_F(PuzzlePageTest, EveryControlHasRoomInBothShapesOfWindow) {
+  EXPECT_FALSE(window.Shows("Chat")) << "There is nobody to talk to";
+  host.app.GetShell().options.SetShowPuzzleTimer(true);
+  host.app.GetShell().account.admin = true;
+  emit host.app.GetShell().account.changed();
+  OpenChat();
+  GuestSays("Shall we begin with the edges? I have found two corners already.");
+  host.OpenSortMenu();
+  ExpectRoomFor({"Leave the puzzle", "Select several pieces", "Chat", "Players and invitations",
+                 "About this puzzle", "Help", "Graphics quality", "Write a message", "Edge pieces",
+                 "My own pick", "0:00"},
+                "table");
+
+  window.Click("By colour");
+  ExpectRoomFor({"Gather", "Close"}, "table-colour");
+  window.Click("Close");
+  window.Click("Chat");
+  window.Click("Graphics quality");
+  window.Click("Developer panel");
+  window.Click("Show the frame rate");
+  ExpectRoomFor({"Rebuild", "Rotate pieces"}, "table-developer");
+  window.Click("Close");
+
+  window.Click("About this puzzle");
+  ExpectRoomFor({"Connections by player", "0%"}, "info");
+}
+
+TEST_F(PuzzlePageTest, ASortButtonSortsAlthoughTheTableSeesTheSameClick) {
+  host.OpenSortMenu();
+  window.Settle();
+  window.Click("Edge pieces");
+  EXPECT_EQ(table.jigsaw.score.GetPuzzleMoves(), 1);
+}
+
+TEST_F(PuzzlePageTest, TheSelectButtonAndTheShiftKeyShareOneMode) {
+  const auto lit = [&] {
+    return window.Find("Select several pieces")->property("checked").toBool();
+  };
+  window.Click("Select several pieces");
+  EXPECT_TRUE(lit());
+  window.Click("Select several pieces");
+  EXPECT_FALSE(lit());
+
+  host.app.input.SetKey(Key::LeftControl, true);
+  window.Settle();
+  EXPECT_TRUE(lit());
+  window.Click("Select several pieces");
+  EXPECT_TRUE(lit()) << "The key holds it on";
+}
+
+TEST_F(PuzzlePageTest, ReturnBeginsAMessageAndSendsIt) {
+  OpenChat();
+  window.Press(Qt::Key_Return);
+  ASSERT_EQ(window.Focused(), "Write a message");
+  window.Type("was");
+  window.Press(Qt::Key_Return);
+  EXPECT_TRUE(window.Shows("Ann: was"));
+  EXPECT_FALSE(host.app.input.IsInputFieldFocused()) << "The keys steer the view again";
+
+  window.Press(Qt::Key_Return);
+  window.Type("unsent");
+  window.Click(QPoint(640, 360));
+  EXPECT_FALSE(host.app.input.IsInputFieldFocused());
+  window.Press(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(host.app.device.clipboard, "Ann: was");
+}
+
+TEST_F(PuzzlePageTest, TheLogFollowsNewMessagesUnlessItIsScrolledBack) {
+  OpenChat();
+  const auto atEnd = [&](const QString& _line) {
+    const double gap = Bounds("Write a message").top() - Bounds(_line).bottom();
+    return gap > 0 && gap < 20;
+  };
+  for (int line = 0; line < 20; ++line) GuestSays(QString::number(line));
+  window.Settle();
+  EXPECT_TRUE(atEnd("Bob: 19"));
+
+  QQuickItem* log = window.Find("Bob: 0")->parentItem()->parentItem()->parentItem();
+  log->setProperty("contentY", 0);
+  GuestSays("20");
+  window.Settle();
+  EXPECT_EQ(log->property("contentY"), 0);
+}
+
+TEST_F(PuzzlePageTest, TheChatIsResizedByItsBarWithinWhatTheWindowHasRoomFor) {
+  OpenChat();
+  const double scale = host.app.GetShell().screen.ScaleFactor();
+  const auto dragTo = [&](int _y) {
+    const QPoint bar(1100, static_cast<int>(Bounds("Write a message").bottom() + 8));
+    QTest::mousePress(&window.Window(), Qt::LeftButton, {}, bar);
+    QTest::mouseMove(&window.Window(), {bar.x(), _y});
+    QTest::mouseRelease(&window.Window(), Qt::LeftButton, {}, {bar.x(), _y});
+    window.Settle();
+  };
+  dragTo(719);
+  EXPECT_NEAR(table.chatPanel.Height(), (720 / scale - 40) * 0.9, 0.01);
+  dragTo(1);
+  EXPECT_EQ(table.chatPanel.Height(), 92);
+}
+
+TEST_F(PuzzlePageTest, TheTutorialComesBackUntilItHasBeenSeenToItsEnd) {
+  const auto comeBack = [&] {
+    window.Click("Leave the puzzle");
+    host.Resume(instance->id);
+    window.Settle();
+  };
+  host.app.GetShell().account.tutorial_completed = false;
+  comeBack();
+  ExpectRoomFor({"Next", host.app.Text("Tutorial/tutorial_move_mobile")}, "tutorial");
+  window.Click("Next");
+  table.tutorial.OnClick_Advance();
+  table.tutorial.OnClick_Advance();
+  window.Settle();
+  EXPECT_TRUE(window.Shows(host.app.Text("Tutorial/tutorial_rotate_mobile")))
+      << "A double click skips nothing";
+
+  comeBack();
+  for (int step = 0; step < 5; ++step) window.Click("Next");
+  window.Click("Let's play");
+  comeBack();
+  EXPECT_FALSE(window.Shows("Next") || window.Shows("Let's play"));
+}
+
+TEST_F(PuzzlePageTest, TheFinishedPanelTakesANoteAndLeavesItsButtonsBehind) {
+  table.jigsaw.board.CompletePuzzle();
+  RunFor(7s);
+  ExpectRoomFor({"TEST CARD", "Play it again", "Leave a note"}, "finished");
+
+  window.Click("Leave a note");
+  window.Type("Ann");
+  window.Click("Your note");
+  window.Type("Lovely");
+  ExpectRoomFor({"Your name", "Your note", "Send"}, "finished-form");
+  window.Click("Send");
+  EXPECT_EQ(host.app.http.LastValue("puzzle_complete", "comment"), "Lovely");
+  EXPECT_TRUE(window.Shows("Thank you!"));
+
+  window.Click("Close");
+  window.Click("Play it again");
+  EXPECT_EQ(host.app.CurrentPage(), PageId::Start);
+}
+
+}  // namespace
+}  // namespace piecemeal
