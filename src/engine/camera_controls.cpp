@@ -50,8 +50,9 @@ void CameraControls::Update(bool _pointerDown, bool _gesturing) {
 }
 
 void CameraControls::Zoom(glm::vec2 _rightDrag) {
-  float zoom =
-      input.MouseScroll() != 0 ? input.MouseScroll() : _rightDrag.y * RIGHT_MOUSE_ZOOM_SPEED;
+  // Over the chat, the wheel scrolls the log.
+  const float wheel = input.IsPointerOverUI() ? 0 : input.MouseScroll();
+  float zoom = wheel != 0 ? wheel : _rightDrag.y * RIGHT_MOUSE_ZOOM_SPEED;
   if (Held(Key::UpArrow)) zoom = KEYBOARD_ZOOM_SPEED * FrameSeconds();
   if (Held(Key::DownArrow)) zoom = -KEYBOARD_ZOOM_SPEED * FrameSeconds();
   if (zoom == 0) return;

@@ -20,7 +20,7 @@ struct PuzzlePageTest : HostAndGuest {
 
   QRectF Bounds(const QString& _name) const {
     const QQuickItem* item = window.Find(_name);
-    return item != nullptr ? item->mapRectToScene(item->boundingRect()) : QRectF();
+    return item != nullptr ? item->mapRectToScene(QRectF({}, item->size())) : QRectF();
   }
 
   /// Each must lie inside the window and clear of the others, in both its shapes.
