@@ -19,8 +19,10 @@ constexpr size_t MAX_LOGGED_NAME = 40;
 void LogDropped(Peer& _peer, std::string_view _name, std::string_view _reason) {
   if (_peer.refusals == MAX_LOGGED_REFUSALS) return;
   ++_peer.refusals;
+  // The cut may fall inside a character, which decoding makes good.
+  const QString name = QString::fromUtf8(_name.substr(0, MAX_LOGGED_NAME));
   Log::Warning(
-      "Dropped {:?} from user {}: {}.{}", _name.substr(0, MAX_LOGGED_NAME), _peer.userID, _reason,
+      R"(Dropped "{}" from user {}: {}.{})", name, _peer.userID, _reason,
       _peer.refusals == MAX_LOGGED_REFUSALS ? " Further drops on this link are not logged." : "");
 }
 
