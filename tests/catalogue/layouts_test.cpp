@@ -59,6 +59,14 @@ TEST_F(CatalogueLayouts, EveryPageDrawsEmptyAndFullInBothShapesOfWindow) {
   emit shell.news.populateUI();
   pages.startPage.Init(puzzle);
   Tour("-full");
+
+  shell.registry.GetInstanceInfo(7)->completion_time = 1;
+  pages.myPuzzlesPage.OnChange_SortBy(MyPuzzlesPage::COMPLETED);
+  app.GoTo(PageId::MyPuzzles);
+  window.Resize(TestWindow::NARROW);
+  window.Screenshot("completed");
+  window.Click("Play again");
+  EXPECT_EQ(app.CurrentPage(), PageId::Start);
 }
 
 TEST_F(CatalogueLayouts, APuzzleCanBeStartedWithTheKeyboardAlone) {

@@ -22,8 +22,8 @@ Clickable {
     property bool compact: false
     property real radius: Theme.radius
     property real iconSize: Theme.iconSize
-    // A checked button is lit, for modes that stay on.
-    readonly property int look: checked ? Button.Primary : kind
+    // A checked button is lit, for modes that stay on. A faded white-on-orange one could not be read.
+    readonly property int look: checked ? Button.Primary : kind === Button.Primary && !enabled ? Button.Secondary : kind
     property color contentColor: [Theme.light, Theme.ink, Theme.accentText, Theme.danger, Theme.light, Theme.light][look]
     // For each kind: at rest, hovered, pressed.
     readonly property var fills: [[Theme.accent, Theme.header, Theme.accentText], [Theme.surface, Theme.page, Theme.sunken], ["#00EE6508", "#1AEE6508", "#33EE6508"], [Theme.surface, Theme.dangerSoft, Qt.darker(Theme.dangerSoft, 1.08)], ["#00FFFFFF", "#2EFFFFFF", "#4DFFFFFF"], [Theme.glass, "#E64A3524", Theme.boxSide]]

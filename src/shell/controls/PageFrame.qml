@@ -25,10 +25,6 @@ FocusScope {
 
     signal back
 
-    function scrollToTop() {
-        scroller.scrollTo(0);
-    }
-
     focus: true
     Keys.onPressed: event => scroller.handleKey(event)
 

@@ -19,7 +19,6 @@ QtObject {
     readonly property color faint: "#A39180"
     readonly property color light: "#FFFFFF"
     readonly property color success: "#2C7A5B"
-    readonly property color successSoft: "#E0F1E8"
     readonly property color danger: "#BE3527"
     readonly property color dangerSoft: "#FBE5E1"
     readonly property color focus: "#1F6FD6"

@@ -1,7 +1,0 @@
-import QtQuick
-import QtQuick.Layouts
-
-// Takes up the spare width of a row.
-Item {
-    Layout.fillWidth: true
-}
