@@ -85,9 +85,6 @@
 <message id="General/show_password"><source/><translation>Show password</translation></message>
 <message id="General/username"><source/><translation>Username</translation></message>
 <message id="General/ratio_playing"><source/><translation>{[number]} of {[total]} playing</translation></message>
-<message id="General/setting_the_table"><source/><translation>Setting the table…</translation></message>
-<message id="General/show_more"><source/><translation>Show more</translation></message>
-<message id="General/show_password"><source/><translation>Show password</translation></message>
 <message id="General/started_date"><source/><translation>Started {[date]}</translation></message>
 <message id="General/yes"><source/><translation>Yes</translation></message>
 <message id="General/inches_abbreviation"><source/><translation> in</translation></message>
