@@ -1,6 +1,7 @@
 #include "engine/sorter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 #include <tuple>
 
@@ -15,6 +16,9 @@ namespace {
 constexpr float SORT_SPACING = 3;
 constexpr float SORT_LIFT_DISTANCE = 1.6F;
 constexpr float SORT_DELAY = 0.05F;
+/// Pieces closer than this across the table count as level. An earlier sort leaves many exactly
+/// level, and the last digits of their positions, which differ between tables, must not order them.
+constexpr float ORDER_STEP = 0.0013F;
 
 constexpr int SECTIONS_PER_SIDE = 3;
 constexpr glm::ivec2 MIDDLE_SECTION(1, 1);
@@ -64,7 +68,8 @@ void Sorter::SortSectionsToMarker(const std::optional<PieceList>& _pieces) {
 
 float Sorter::SortPiecesToPosition(PieceList _pieces, glm::vec3 _centerPosition) {
   std::ranges::sort(_pieces, {}, [](const Piece* _piece) {
-    return std::tuple(-FiniteOr(_piece->position.x, 0), _piece->place.y, _piece->place.x);
+    return std::tuple(std::round(-FiniteOr(_piece->position.x, 0) / ORDER_STEP), _piece->place.y,
+                      _piece->place.x);
   });
   const float spacing = SORT_SPACING / grid.LongestSide();
   int ring = 0;
