@@ -81,6 +81,7 @@ Task Network::SetupSocket(ServerInfo _server) {
     mySocket = std::move(attempt);
     connectedServer = std::move(_server);
     socketReady = true;
+    ++connectionNumber;
     wroteByteOrderMark = false;
     heardFromServer = false;
   }

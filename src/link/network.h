@@ -70,6 +70,8 @@ class Network {
   bool SocketReady() const { return socketReady; }
   /// The server hung up on the last handshake, as it does when this device's log-in has ended.
   bool WasTurnedAway() const { return turnedAway; }
+  /// Counts the connections from 1. A seat in a game or group lasts only as long as one of them.
+  int ConnectionNumber() const { return connectionNumber; }
   bool ExpectingResponse() const { return expect_response_deadline.has_value(); }
 
   /// Dropped without a word while the link is down. With `_expect_response`, the link counts as
@@ -112,6 +114,7 @@ class Network {
   ServerInfo connectedServer{.ID = NO_SERVER};
   std::unique_ptr<TcpConnection> mySocket;
   bool socketReady = false;
+  int connectionNumber = 0;
   bool wroteByteOrderMark = false;
   bool heardFromServer = false;
   bool turnedAway = false;

@@ -61,6 +61,9 @@ HttpRequest WebService::Post(HttpRequest::Method _method, const QString& _endpoi
   HttpRequest request{.url = EndpointUrl(_endpoint), .method = _method};
   request.fields = {Param("unique_id", identity.GetClientID()),
                     Param("account_id", identity.GetAccountID())};
+  if (_method == HttpRequest::Method::Multipart && request.fields.back().value.empty()) {
+    request.fields.pop_back();
+  }
   request.fields.insert(request.fields.end(), _params.begin(), _params.end());
   return request;
 }

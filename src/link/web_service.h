@@ -44,6 +44,7 @@ class WebService {
 
   TaskOf<Reply> Get(const QString& _endpoint, const Params& _params = {});
   TaskOf<Reply> PostForm(const QString& _endpoint, const Params& _params = {});
+  /// A guest's empty account id gets no part.
   TaskOf<Reply> PostMultipart(const QString& _endpoint, const Params& _params,
                               Progress _progress = {});
   /// Gets a path under the base URL, such as "ranks.json", without the identifiers.

@@ -16,11 +16,12 @@ class LinkReactions {
 
   /// Closes the link, and leaves a shared puzzle or a workshop until it is back.
   void DisconnectEventReceived();
+  /// Gets the user back into the puzzle or workshop that an earlier connection belonged to.
+  void ConnectedEventReceived();
   /// Leaves whatever is open and forgets the way back in: for before the account changes.
   void LeaveEverything();
 
  private:
-  void ConnectedEventReceived();
   Task ReEnter_Coroutine();
   void LoginOnAnotherDeviceEventReceived();
   void AnnouncementEventReceived(const Json& _eventNode);

@@ -147,6 +147,17 @@ TEST_F(SortTest, PiecesFillRingsFromTheLeftmostOutwards) {
   EXPECT_EQ(table.score.GetPuzzleMoves(), 2);
 }
 
+TEST_F(SortTest, TheLastDigitsOfLevelPiecesDoNotDecideTheirOrder) {
+  const PieceList pieces{&table.At(1, 1), &table.At(5, 5)};
+  for (const float noise : {1e-6F, -1e-6F}) {
+    table.Put(*pieces[0], {0.5F, 0});
+    table.Put(*pieces[1], {0.5F + noise, -0.5F});
+    sorter.SortPiecesToPosition(pieces, CENTRE);
+    table.RunFor(2);
+    EXPECT_THAT(table.grid.Pivot(*pieces[0]), IsAt(CENTRE));
+  }
+}
+
 TEST_F(SortTest, TheEdgeSortTakesOnlyLooseEdgePiecesAndNeedsAMarker) {
   table.Join({&table.At(2, 1), &table.At(3, 1)});
   table.board.PlacePiece(table.At(4, 1));

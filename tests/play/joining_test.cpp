@@ -138,6 +138,22 @@ TEST_F(HostAndGuest, MovesMadeWhileTheTableLoadsAreNotLost) {
   EXPECT_TRUE(guest.At(1, 1).IsPlaced());
 }
 
+TEST_F(HostAndGuest, ALinkThatIsLostAndFoundWhileTheTableLoadsStillGetsASeat) {
+  guest.app.http.Hold("load_state");
+  guest.GetPlay().entry.JoinPuzzleByCode(instance->join_code);
+  ASSERT_TRUE(RunUntil([&] { return guest.app.http.Count("load_state") == 1; }));
+  guest.app.link.Break();
+  host.Place(1, 1);
+  guest.app.link.Restore();
+  RunFor(11s, SLOW_FRAME);
+  guest.app.http.Release("load_state");
+  RunFor(1s);
+
+  ASSERT_TRUE(guest.IsAtTable());
+  EXPECT_TRUE(guest.At(1, 1).IsPlaced());
+  EXPECT_EQ(host.GetPlay().roster.Count(), 2);
+}
+
 TEST_F(HostAndGuest, AJoinThatBuildsNoTableGivesUpItsSeat) {
   guest.app.http.Fail(guest.app.GetShell().service.PicturePath(puzzle));
   guest.app.GoTo(PageId::Library);

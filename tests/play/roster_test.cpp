@@ -1,6 +1,7 @@
 #include "players.h"
 #include "shell/news.h"
 #include "shell/state/user_flags.h"
+#include "support/window/test_window.h"
 
 namespace piecemeal {
 namespace {
@@ -69,6 +70,23 @@ TEST_F(TwoPlayers, OnlyTheHostRemovesPlayers) {
   EXPECT_EQ(guest.app.Dialog(), guest.app.Text("Messages/only_host_can_remove"));
   EXPECT_TRUE(host.IsAtTable());
   EXPECT_EQ(instance->players.size(), 2);
+}
+
+TEST_F(TwoPlayers, ATagIsDrawnWhereTheListPutsItAndReportsItsTap) {
+  TestWindow window(*this, host.app);
+  PlayerList& list = host.GetPlay().playerList;
+  std::vector<int> tapped;
+  QObject::connect(&list, &PlayerList::TagClicked, &list, [&](int _userID, QPointF _topCentre) {
+    tapped.push_back(_userID);
+    EXPECT_NEAR(_topCentre.x(), TestWindow::WIDE.width() / 2.0, 10);
+  });
+  window.Click("Bob");
+  EXPECT_THAT(tapped, ElementsAre(guest.app.UserID()));
+  window.Screenshot("name-tag");
+
+  guest.Leave();
+  window.Settle();
+  EXPECT_THAT(window.Warnings(), IsEmpty());
 }
 
 struct NameTags : OnePlayer {

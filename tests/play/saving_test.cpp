@@ -28,6 +28,7 @@ TEST_F(Saving, MovesReachTheDeviceInHalfAMinuteAndTheServiceInFiveToTen) {
   const std::string fresh = File();
   EXPECT_THAT(fresh, MatchesRegex(R"(\{"server_timestamp": "[0-9]+", "state": "\{\\"width.*"\})"));
   EXPECT_EQ(host.app.http.LastValue("save_state", "num_connections_made_by_member"), "a:0:{}");
+  EXPECT_EQ(host.app.http.Requests("save_state")[0].fields[1].name, "instance_id");
 
   host.Place(1, 1);
   host.Place(2, 1);

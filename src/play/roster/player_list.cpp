@@ -38,7 +38,6 @@ void PlayerList::Populate(std::vector<UserInfo>& _membersList) {
   const QCollator collator(shell.platform.localization.Locale());
   std::ranges::sort(_membersList, collator, &UserInfo::username);
 
-  // The view lets go of the tags that remain in here before they are destroyed.
   std::vector<std::unique_ptr<PlayerName>> oldTags = std::exchange(playerNames, {});
   for (const UserInfo& member : _membersList) {
     if (member.id == shell.account.userID || !member.online || TagOf(member.id)) continue;
@@ -53,6 +52,13 @@ void PlayerList::Populate(std::vector<UserInfo>& _membersList) {
   ChooseNameLength();
   emit TagsChanged();
   Layout();
+
+  // The view's items outlive this call, and read their tags until they have gone.
+  for (std::unique_ptr<PlayerName>& gone : oldTags) {
+    if (!gone) continue;
+    gone->setParent(this);
+    gone.release()->deleteLater();
+  }
 }
 
 std::unique_ptr<PlayerName> PlayerList::MakeTag(const UserInfo& _member) {

@@ -11,6 +11,7 @@
 #include "play/session/puzzle_session.h"
 #include "play/session/state_file.h"
 #include "records/registry.h"
+#include "shell/link_reactions.h"
 #include "shell/loading_page.h"
 #include "shell/navigator.h"
 #include "shell/news.h"
@@ -156,13 +157,16 @@ Wait PuzzleJoin::WaitAtMost(Ticket _ticket, double _seconds,
 }
 
 void PuzzleJoin::SendJoinGame(int _instanceID) {
+  seatedConnection = shell.network.ConnectionNumber();
   shell.network.SendCommand(JsonWriter("join_game").QuotedInt("game_id", _instanceID).Finish(),
                             true);
 }
 
 void PuzzleJoin::Arrive(int _instanceID, bool _isNew) {
-  // A host who did without the link may have got it back while the picture was loading.
-  if (!attempt.membersReceived) SendJoinGame(_instanceID);
+  // A connection that was made while the table loaded found no open puzzle to take a seat for.
+  if (shell.network.SocketReady() && shell.network.ConnectionNumber() != seatedConnection) {
+    tasks.After(0, [this] { shell.linkReactions.ConnectedEventReceived(); });
+  }
   if (_isNew) saver.SavePuzzleState(true);
   if (shell.invitations.InvitationCancelled(_instanceID)) {
     const int me = shell.account.userID;

@@ -59,6 +59,8 @@ class PuzzleJoin : public QObject {
   Roster& roster;
   PuzzleSaver& saver;
   PuzzleSession& session;
+  /// The connection on which `join_game` was last sent.
+  int seatedConnection = 0;
   TaskScope tasks;
 };
 

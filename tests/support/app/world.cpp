@@ -63,13 +63,15 @@ void World::RunFrame(Duration _length) { RunFor(_length, _length); }
 void World::RunFor(Duration _duration, Duration _frame) {
   // The test may have been at the server, or at an app, since the last frame.
   Settle(true);
-  for (auto frames = std::llround(_duration / _frame); frames > 0; --frames) {
-    clock.Advance(_frame.count());
-    for (TestApp& app : apps) {
-      if (app.IsRunning()) app.App().Frame();
-    }
-    Settle(false);
+  for (auto frames = std::llround(_duration / _frame); frames > 0; --frames) RunOn(_frame);
+}
+
+void World::RunOn(Duration _length) {
+  clock.Advance(_length.count());
+  for (TestApp& app : apps) {
+    if (app.IsRunning()) app.App().Frame();
   }
+  Settle(false);
 }
 
 bool World::RunUntil(const std::function<bool()>& _condition, Duration _limit) {

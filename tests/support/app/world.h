@@ -51,6 +51,8 @@ class World {
   /// One frame of every running app. A long one skips ahead on all clocks but the game clock.
   void RunFrame(Duration _length = FRAME);
   void RunFor(Duration _duration, Duration _frame = FRAME);
+  /// A cheaper frame, for when nothing but pointers and keys has been touched since the last.
+  void RunOn(Duration _length);
   /// False when `_limit` of simulated time ran out first.
   [[nodiscard]] bool RunUntil(const std::function<bool()>& _condition, Duration _limit = 60s);
 

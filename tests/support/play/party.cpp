@@ -111,7 +111,7 @@ Party::RaceResult Party::Race(int _seed, glm::ivec2 _size) {
        passed < TIME_LIMIT && !std::ranges::all_of(scripts, &LockstepScript::Ended);
        passed += FRAME) {
     for (LockstepScript& script : scripts) script.Step();
-    world.RunFrame(FRAME);
+    world.RunOn(FRAME);
     result.mostDifferingPieces = std::max(result.mostDifferingPieces, MostDifferingPieces());
   }
   result.unfinishedTables =
@@ -122,7 +122,7 @@ Party::RaceResult Party::Race(int _seed, glm::ivec2 _size) {
 }
 
 int Party::SitDown(const StartOptions& _options) {
-  for (PuzzlePlayer* player : players) player->runFrame = [this] { world.RunFrame(FRAME); };
+  for (PuzzlePlayer* player : players) player->runFrame = [this] { world.RunOn(FRAME); };
   const InstanceRef instance = players.front()->Start(puzzleID, _options);
   for (PuzzlePlayer* guest : std::span(players).subspan(1)) guest->JoinByCode(instance->join_code);
   return instance->id;
@@ -139,7 +139,7 @@ void Party::GetUp() {
 
 void Party::AwaitRest(std::span<PuzzlePlayer* const> _players, int _quietFrames) {
   for (int quiet = 0; quiet < _quietFrames;) {
-    world.RunFrame(FRAME);
+    world.RunOn(FRAME);
     quiet = std::ranges::any_of(_players, IsMoving) ? 0 : quiet + 1;
   }
 }
