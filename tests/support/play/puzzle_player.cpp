@@ -14,6 +14,14 @@ namespace {
 /// Far more than the slowest join takes, whatever the length of a frame.
 constexpr int MAX_JOIN_FRAMES = 3000;
 
+/// On a full screen, a pointer that jumps to the edge would fling the view.
+TestApp& LaunchInWindow(World& _world, const std::string& _username) {
+  TestApp& app = _world.AddDevice(_username);
+  app.Prefs().SetInt("FullScreen", 0);
+  app.Prefs().Save();
+  return _world.Launch(app);
+}
+
 /// For each piece, in reading order: the first piece of its group, or -1 when it is on the board.
 std::vector<int> Standing(const JigsawPuzzle& _table) {
   constexpr int ON_BOARD = -1;
@@ -32,7 +40,7 @@ std::vector<int> Standing(const JigsawPuzzle& _table) {
 }  // namespace
 
 PuzzlePlayer::PuzzlePlayer(World& _world, const std::string& _username)
-    : app(_world.Launch(_username)), runFrame([&_world] { _world.RunFrame(); }) {}
+    : app(LaunchInWindow(_world, _username)), runFrame([&_world] { _world.RunFrame(); }) {}
 
 Play& PuzzlePlayer::GetPlay() const { return *app.App().play; }
 
