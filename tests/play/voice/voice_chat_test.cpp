@@ -1,3 +1,4 @@
+#include "app/features/workshops_feature.h"
 #include "company.h"
 #include "link/network.h"
 #include "platform/desktop/voice/desktop_voice.h"
@@ -171,6 +172,30 @@ TEST_F(Voices, WithoutARelayTheGameGoesOnAndOneLineIsLogged) {
   EXPECT_EQ(cy.CurrentPage(), PageId::Puzzle);
   EXPECT_EQ(cy.Dialog(), "");
   EXPECT_TRUE(log.Contains(R"("voice_key":"***")"));
+}
+
+TEST_F(Voices, AVoiceFollowsItsOwnerFromTheLobbyToATableAndBack) {
+  TestApp& cy = Arrive("Cy");
+  server.LetHost(ann.UserID());
+  const QString code = WebUserOf(ann).PostForm("start_workshop")["workshop"]["join_code"].Text();
+  for (TestApp* app : {&ann, &bob, &cy}) {
+    app->App().workshops->membership.JoinWorkshopByCode(code);
+    ASSERT_TRUE(RunUntil([&] { return app->CurrentPage() == PageId::Workshop; }));
+  }
+  const PlayerName& tag = *PlayOf(ann).workshopPlayerList.TagOf(bob.UserID());
+  const QColor dark = tag.Background();
+  Audio(bob).Sing(PITCH);
+  EXPECT_TRUE(Hears(ann));
+  EXPECT_TRUE(Eventually([&] { return tag.Background() != dark; }));
+
+  StartTable(bob);
+  JoinTable(cy, bob);
+  ASSERT_TRUE(ReachesChannel(cy, ChannelOf(bob)));
+  EXPECT_TRUE(Hears(cy));
+  EXPECT_TRUE(StopsHearing(ann));
+
+  PlayOf(bob).session.ExitPuzzle();
+  EXPECT_TRUE(Hears(ann));
 }
 
 TEST_F(Voices, APuzzlesChannelComesBeforeItsWorkshops) {
