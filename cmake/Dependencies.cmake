@@ -15,6 +15,7 @@ pkg_check_modules(Opus REQUIRED IMPORTED_TARGET GLOBAL opus)
 pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET GLOBAL libsodium)
 pkg_check_modules(SpeexDsp REQUIRED IMPORTED_TARGET GLOBAL speexdsp)
 pkg_check_modules(Toml REQUIRED IMPORTED_TARGET GLOBAL tomlplusplus)
+pkg_check_modules(XInput REQUIRED IMPORTED_TARGET GLOBAL xcb xcb-xinput)
 
 if(PIECEMEAL_TESTS)
   find_package(GTest REQUIRED CONFIG)

@@ -20,6 +20,7 @@
 #include "platform/desktop/desktop_sound.h"
 #include "platform/desktop/desktop_tcp.h"
 #include "platform/desktop/profile.h"
+#include "platform/desktop/raw_mouse.h"
 #include "platform/desktop/system_clock.h"
 #include "platform/desktop/voice/desktop_voice.h"
 #include "platform/input.h"
@@ -65,6 +66,7 @@ void Run(const AppSettings& _settings, const std::filesystem::path& _dataFolder)
            _settings);
   AppWindow window(app.shell);
   device.AttachWindow(&window.Window());
+  RawMouse rawMouse(window.Window(), input);
   app.shell.screen.ApplyStoredMode();
   window.Window().setVisible(true);
   TableUnderlay table(window.Window(), app.shell.navigator, app.scene->table.scene);

@@ -89,7 +89,7 @@ void CameraControls::PanAtScreenEdges() {
   const TableCamera::ScreenEdges edges =
       glm::ivec2(glm::greaterThanEqual(pointer, camera.Eye().viewport - 1.0F)) -
       glm::ivec2(glm::lessThanEqual(pointer, glm::vec2(1)));
-  const glm::vec2 push = input.MouseMovement() * glm::vec2(edges);
+  const glm::vec2 push = input.RawMouseMovement() * glm::vec2(edges);
   camera.PanTowardsEdge(pointer, edges,
                         std::max({push.x, push.y, 0.0F}) * quality.SmoothedFrameTime());
 }

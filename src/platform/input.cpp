@@ -1,6 +1,7 @@
 #include "platform/input.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace piecemeal {
 namespace {
@@ -38,6 +39,7 @@ void Input::ReleaseAll() {
 void Input::BeginFrame() {
   changed.reset();
   movement = {};
+  rawMovement = std::exchange(pendingRawMovement, {});
   scroll = 0;
   std::erase_if(touches, IsLifted);
   for (Touch& touch : touches) touch.phase = TouchPhase::Stationary;
@@ -59,8 +61,11 @@ bool Input::Apply(const Move& _move) {
 
 bool Input::Apply(const Switch& _switch) {
   if (held[_switch.index] == _switch.down) return true;
-  const bool endsDrag = _switch.index >= KEY_COUNT && !_switch.down && movement != glm::vec2();
+  const bool isButton = _switch.index >= KEY_COUNT;
+  const bool endsDrag = isButton && !_switch.down && movement != glm::vec2();
   if (changed[_switch.index] || endsDrag) return false;
+  // The way to where a button was pressed is no part of the drag that follows.
+  if (isButton) movement = {};
   held[_switch.index] = _switch.down;
   changed[_switch.index] = true;
   return true;

@@ -44,6 +44,8 @@ class Input {
   static constexpr float MOVEMENT_PER_PIXEL = 0.1F;
 
   void MovePointer(glm::vec2 _position, bool _overUI = false);
+  /// A step of the mouse itself, in pixels, whether or not the pointer could follow it.
+  void MoveMouse(glm::vec2 _step) { pendingRawMovement += _step * MOVEMENT_PER_PIXEL; }
   void SetButton(MouseButton _button, bool _down);
   /// In notches; positive is away from the user.
   void Scroll(float _notches);
@@ -62,6 +64,8 @@ class Input {
   glm::vec2 PointerPosition() const { return pointer; }
   bool IsPointerOverUI() const { return pointerOverUI; }
   glm::vec2 MouseMovement() const { return movement; }
+  /// Unlike `MouseMovement`, it goes on at the edge of the screen. Not every desktop reports it.
+  glm::vec2 RawMouseMovement() const { return rawMovement; }
   float MouseScroll() const { return scroll; }
   bool IsInputFieldFocused() const { return inputFieldFocused; }
   /// In the order in which they came down. A lifted finger is listed one last time, as ended.
@@ -110,6 +114,8 @@ class Input {
   std::vector<Touch> touches;
   glm::vec2 pointer{};
   glm::vec2 movement{};
+  glm::vec2 rawMovement{};
+  glm::vec2 pendingRawMovement{};
   float scroll = 0;
   bool pointerOverUI = false;
   bool inputFieldFocused = false;

@@ -12,7 +12,6 @@ class GestureTest : public TableTest {
   /// Presses at one point, moves to another, and lets go after a while.
   void Stroke(MouseButton _button, glm::vec2 _from, glm::vec2 _to, double _seconds) {
     input.MovePointer(_from);
-    table.RunFrame();
     input.SetButton(_button, true);
     input.MovePointer(_to);
     table.RunFor(_seconds);
@@ -137,16 +136,19 @@ TEST_F(GestureTest, KeysPanAndTheViewSpringsBackInsideItsLimits) {
 }
 
 TEST_F(GestureTest, TheMousePansByPushingAnEdgeOfTheFullScreen) {
-  const auto push = [&] {
-    for (const float x : {1200.0F, 1279.0F}) {
-      input.MovePointer({x, 360});
-      table.RunFor(0.2);
-    }
-    return scene.camera.position.x;
+  const auto push = [&](glm::vec2 _at, glm::vec2 _step) {
+    input.MovePointer(_at);
+    input.MoveMouse(_step);
+    table.RunFor(0.2);
+    return scene.camera.position;
   };
-  EXPECT_EQ(push(), 0);
+  EXPECT_THAT(push({1279, 360}, {80, 0}), IsAt({0, 0}));
   table.app.device.fullScreen = true;
-  EXPECT_NEAR(push(), -0.7 * 7.9 * 2.2 / 40, 1e-3);
+  EXPECT_THAT(push({1200, 360}, {80, 0}), IsAt({0, 0}));
+  EXPECT_THAT(push({1279, 360}, {-80, 0}), IsAt({0, 0}));
+  const float step = 0.7F * 8 * 2.2F / 40;
+  EXPECT_THAT(push({1279, 360}, {80, 0}), IsAt({-step, 0}));
+  EXPECT_THAT(push({320, 720}, {0, 80}), IsAt({-step / 2, step}));
 }
 
 TEST_F(GestureTest, TwoFingersZoomAndTiltAndTheRemainingOnePansOn) {
