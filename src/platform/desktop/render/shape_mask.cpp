@@ -114,10 +114,27 @@ SideFields MeasureSides(PieceShape _top, PieceShape _bottom) {
   return fields;
 }
 
+/// A piece is where all four of its sides say "inside", so its distance is the least of theirs. Off
+/// a corner two sides say "outside", and the wide distance counts both so that shadows grow no
+/// spikes.
+ShapeMask::Texel Intersect(const std::array<const SideSample*, PIECE_SIDES.size()>& _sides,
+                           int _at) {
+  const SideSample* least = _sides[0] + _at;
+  float squaredOutside = 0;
+  for (const SideSample* side : _sides) {
+    const float distance = side[_at].distance;
+    if (distance < least->distance) least = side + _at;
+    if (distance < 0) squaredOutside += distance * distance;
+  }
+  ShapeMask::Texel texel = least->texel;
+  if (squaredOutside > 0)
+    texel.wideDistance = Encode(-std::sqrt(squaredOutside) / ShapeMask::WIDE_RANGE);
+  return texel;
+}
+
 }  // namespace
 
-// A piece is where all four of its sides say "inside", so its distance is the least of theirs. That
-// lets the nine types of a set share the measurements of its four cuts.
+// The nine types of a set share the measurements of its four cuts.
 ShapeMask::ShapeMask() : texels(static_cast<std::size_t>(SIDE_TEXELS) * SIDE_TEXELS) {
   const SideFields straight = MeasureSides({.type = PieceType::TL}, {.type = PieceType::BR});
   SideFields cut;
@@ -137,12 +154,7 @@ ShapeMask::ShapeMask() : texels(static_cast<std::size_t>(SIDE_TEXELS) * SIDE_TEX
     for (int y = 0; y < TILE; ++y) {
       Texel* row = &texels[(corner.y + y) * SIDE_TEXELS + corner.x];
       for (int x = 0; x < TILE; ++x) {
-        const int at = y * TILE + x;
-        const SideSample* least = sides[0] + at;
-        for (const SideSample* side : sides) {
-          if (side[at].distance < least->distance) least = side + at;
-        }
-        row[x] = least->texel;
+        row[x] = Intersect(sides, y * TILE + x);
       }
     }
   }
