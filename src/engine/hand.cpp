@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 
 #include "engine/geometry.h"
 #include "engine/picker.h"
@@ -14,6 +15,8 @@ constexpr std::size_t DRAG_HISTORY_COUNT = 3;
 constexpr float CLIMB_SPEED = 0.3F;
 /// The share of the screen, at each edge, in which a drag pans the view.
 constexpr float EDGE_PAN_MARGIN = 0.1F;
+/// Two pieces may overlap when their centres are closer than this many diagonals of a cell.
+constexpr float OVERLAP_REACH = 1.1F;
 
 bool IsGliding(const Piece& _piece) { return _piece.AnyInGroup(&Piece::animated); }
 
@@ -22,6 +25,37 @@ glm::vec2 HalfBounds(const PieceGrid& _grid, const Piece& _piece) {
   const glm::vec2 half = _grid.Extent(_piece) / 2.0F;
   const Rotation rotation(_piece.angle);
   return glm::abs(rotation * glm::vec2(half.x, 0)) + glm::abs(rotation * glm::vec2(0, half.y));
+}
+
+/// By groups, because another player's move may have joined further pieces to those that were
+/// picked up.
+void MoveBy(const PieceGrid& _grid, const PieceList& _held, glm::vec3 _offset) {
+  for (Piece* leader : OnePerGroup(_held)) {
+    leader->position += _offset;
+    PositionConnectedPiecesRelativeToPiece(_grid, *leader);
+  }
+}
+
+/// How far the held pieces must rise to pass over the heaps that they touch, instead of through
+/// them. It comes on top of the lift, which clears only two or three pieces.
+float RiseOverHeaps(const PieceGrid& _grid, const PieceList& _held) {
+  std::vector<glm::vec3> undersides;
+  undersides.reserve(_held.size());
+  for (const Piece* piece : _held) undersides.push_back(_grid.Centre(*piece));
+  const float lowest = std::ranges::min(undersides, {}, [](glm::vec3 _at) { return _at.z; }).z;
+  const float reach = OVERLAP_REACH * glm::length(_grid.CellSize());
+
+  float rise = 0;
+  for (const Piece* other : _grid.Pieces()) {
+    const float top = other->position.z + _grid.PieceThickness();
+    if (top <= lowest || !other->IsOnTable() || other->IsCarried()) continue;
+    const glm::vec2 centre = _grid.Centre(*other);
+    for (const glm::vec3 underside : undersides) {
+      if (glm::distance(glm::vec2(underside), centre) < reach)
+        rise = std::max(rise, top - underside.z);
+    }
+  }
+  return rise;
 }
 
 }  // namespace
@@ -66,12 +100,9 @@ void Hand::DragActivePiece(glm::vec2 _position, bool _recordDragVector) {
           camera.Eye().ScreenPointToRay(_position).AtHeight(PLACED_LEVEL)) {
     const glm::vec3 dragVector =
         *point - activePoint + glm::vec3(0, 0, IsAgainstBox() ? CLIMB_SPEED * seconds : 0);
-    // By groups, because another player's move may have joined further pieces to those that were
-    // picked up.
-    for (Piece* leader : OnePerGroup(heldPieces)) {
-      leader->position += dragVector;
-      PositionConnectedPiecesRelativeToPiece(grid, *leader);
-    }
+    MoveBy(grid, heldPieces, dragVector);
+    if (const float rise = RiseOverHeaps(grid, heldPieces); rise > 0)
+      MoveBy(grid, heldPieces, {0, 0, rise});
     if (_recordDragVector && seconds > 0) prevDragVelocities.push_back(dragVector / seconds);
     if (prevDragVelocities.size() > DRAG_HISTORY_COUNT) prevDragVelocities.pop_front();
     activePoint = *point;

@@ -21,6 +21,8 @@ constexpr ByFineness GRAIN_DOWN{50, 100};
 constexpr ByFineness MIN_ZOOM_DISTANCE{0.6F, 0.18F};
 constexpr ByFineness FOCAL_LENGTH{0.04F, 0.02F};
 
+constexpr float ABOVE_THE_SCATTER = 1;
+
 }  // namespace
 
 JigsawPuzzle::JigsawPuzzle(const TableServices& _services)
@@ -65,6 +67,8 @@ void JigsawPuzzle::InitializePuzzle(const QImage& _image, glm::ivec2 _size, glm:
     for (Piece* piece : grid.Pieces()) scatter.PutOnSpot(grid, *piece);
   }
   FitSceneToPuzzle();
+  // A box that is still out from the last puzzle must not end up under the new pieces.
+  grid.box.position.z = ABOVE_THE_SCATTER;
   bodies.Stack();
 
   score.SetPuzzleMoves(0);

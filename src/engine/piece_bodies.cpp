@@ -77,6 +77,14 @@ void PieceBodies::Throw(const Piece& _piece, glm::vec3 _velocity) {
   if (!links.empty()) LinkOf(_piece).throwVelocity = FiniteOr(_velocity, {});
 }
 
+void PieceBodies::Toss(const Piece& _piece, glm::vec3 _velocity) {
+  constexpr float GRAVITY = 9.81F;
+  const float speed = std::hypot(_velocity.x, _velocity.y);
+  const float flight = speed * 2 * _velocity.z / GRAVITY;
+  const float gain = std::sqrt(speed * speed + 2 * BRAKING * flight) / speed;
+  Throw(_piece, _velocity * glm::vec3(gain, gain, 1));
+}
+
 void PieceBodies::Step(float _seconds) {
   for (Link& link : links) {
     if (link.body != Physics::NO_BODY && IsStale(link)) Unbind(link);

@@ -23,6 +23,9 @@ class PieceBodies {
   void Stack();
   /// Sets a piece's group sliding, unless it is being carried.
   void Throw(const Piece& _piece, glm::vec3 _velocity);
+  /// Like `Throw` for a velocity that points upwards. Bodies are braked in the air too, so the
+  /// distance that it would fly is added to its slide.
+  void Toss(const Piece& _piece, glm::vec3 _velocity);
   void Step(float _seconds);
 
  private:

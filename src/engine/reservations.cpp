@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/log.h"
 #include "engine/groups.h"
 
 namespace piecemeal {
@@ -59,6 +60,7 @@ std::vector<SceneLabel> Reservations::Labels() const {
 void Reservations::ShowLabel(const Piece& _piece, const std::string& _username) {
   const auto showing = std::ranges::find(activeReserveMarkers, &_piece, &ReserveMarker::GetPiece);
   if (showing != activeReserveMarkers.end()) {
+    Log::Verbose("Reusing active marker");
     showing->Init(_username, clock.UnscaledTime());
   } else {
     activeReserveMarkers.emplace_back(_piece, _username, clock.UnscaledTime());

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/log.h"
+
 namespace piecemeal {
 namespace {
 
@@ -14,8 +16,11 @@ constexpr double MAX_ALLOWED_DURATION = 20;
 
 void ReserveMarker::Init(std::string _username, double _now) {
   username = std::move(_username);
-  activateTime = _now - Alpha(_now) * APPEAR_DURATION;
+  const float alpha = Alpha(_now);
+  activateTime = _now - alpha * APPEAR_DURATION;
   deactivateTime.reset();
+  Log::Verbose("ReserveMarker cur alpha: {}, activateTime: {}, cur time: {}", alpha, activateTime,
+               _now);
 }
 
 bool ReserveMarker::IsOver(double _now) const {

@@ -54,6 +54,11 @@ void Sends::SetOff(Send _send) {
     if (_send.afterwards) _send.afterwards();
     return;
   }
+  if (_send.seat) {
+    if (piece.IsInGroup() || piece.reserved) return;
+    _send.offset = {*_send.seat - glm::vec2(grid.Pivot(piece)), _send.offset.z};
+    _send.endAngle = piece.angle;
+  }
 
   _send.endAngle = NormalizeAngle(FiniteOr(_send.endAngle, piece.angle));
   _send.dropVelocity =

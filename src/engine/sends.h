@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "base/frame_clock.h"
@@ -15,6 +16,10 @@ struct Send {
 
   Piece* piece = nullptr;
   glm::vec3 offset{};
+  /// For a sort: where the pivot is to end, in place of the offset's x and y and of the end angle.
+  /// The piece may be moved while it waits; it stays behind if it joins a group or another player
+  /// takes it.
+  std::optional<glm::vec2> seat{};
   float endAngle = 0;
   float speed = SEND_SPEED;
   /// Seconds before it sets off from wherever it is then.

@@ -81,9 +81,8 @@ float Sorter::SortPiecesToPosition(PieceList _pieces, glm::vec3 _centerPosition)
     const glm::vec3 target =
         _centerPosition + around * glm::vec2(0, spacing * static_cast<float>(ring));
     sends.SendPiece({.piece = piece,
-                     .offset = {glm::vec2(target - grid.Pivot(*piece)),
-                                SORT_LIFT_DISTANCE / grid.LongestSide()},
-                     .endAngle = piece->angle,
+                     .offset = {0, 0, SORT_LIFT_DISTANCE / grid.LongestSide()},
+                     .seat = target,
                      .delay = SORT_DELAY * static_cast<float>(sent++)});
     if (++seat == RingCapacity(ring)) {
       seat = 0;

@@ -64,7 +64,7 @@ void Upkeep::ReturnIfOutOfBound(const Piece& _piece) {
   const TableCamera::Limits& limits = camera.ViewLimits();
   if (at == glm::clamp(at, limits.min - STRAY_DISTANCE, limits.max + STRAY_DISTANCE)) return;
   const float rise = RETURN_RISE * (1 + static_cast<float>(random.NextDouble()));
-  bodies.Throw(_piece, glm::normalize(glm::vec3(-at, rise)) * RETURN_SPEED);
+  bodies.Toss(_piece, glm::normalize(glm::vec3(-at, rise)) * RETURN_SPEED);
   Log::Info("Returning piece {}", _piece.name);
 }
 

@@ -96,6 +96,16 @@ TEST_F(TableTest, ANewBuildEndsEverythingThatWasGoingOn) {
 
 // Saved states leave out unmoved pieces, so these bits are part of their format. They were worked
 // out independently.
+TEST_F(TableTest, TheBoxOfTheLastPuzzleLiesOnTopOfTheNewScatter) {
+  table.ShowBox({-1.6, 0, 0.125});
+  table.RunFor(1);
+  table.Build({40, 40});
+
+  EXPECT_GT(table.grid.box.position.z, TABLE_LEVEL + 0.001);
+  for (const Piece* piece : table.grid.Pieces())
+    ASSERT_LT(piece->position.z, TABLE_LEVEL + SceneBox::SIZE.z * table.grid.boxScale);
+}
+
 TEST(Scatter, SpotsAreTheSameBitsInEveryBuild) {
   struct Case {
     int instanceID;

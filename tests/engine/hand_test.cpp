@@ -131,6 +131,18 @@ TEST_F(HandTest, TheBoxIsDraggedWithoutCountingAndPiecesClimbOntoIt) {
   EXPECT_NEAR(piece.position.z, lid, 1e-5);
 }
 
+TEST_F(HandTest, APieceIsCarriedOverAHeapThatIsHigherThanItsLift) {
+  for (int column = 5; column <= 10; ++column) table.Put(table.At(column, 8), {-1, 0});
+  ASSERT_TRUE(player.PickUp(piece.name));
+  const float lifted = piece.position.z;
+  player.DragTo({-0.5, 0});
+  EXPECT_EQ(piece.position.z, lifted);
+
+  player.DragTo({-0.9, 0});
+  EXPECT_NEAR(piece.position.z, table.At(10, 8).position.z + table.grid.PieceThickness(), 1e-5);
+  EXPECT_GT(piece.position.z, lifted);
+}
+
 TEST_F(HandTest, DraggingNearAnEdgePansTheView) {
   ASSERT_TRUE(player.PickUp(piece.name));
   input.MovePointer({129, 360});

@@ -73,6 +73,18 @@ TEST_F(SelectionTest, TheSelectModeLastsUntilTheLastModifierKeyIsUpOnAnyPage) {
   }
 }
 
+TEST_F(SelectionTest, AClickOnTheSelectButtonBetweenTwoFramesLeavesTheModeOn) {
+  input.MovePointer({1200, 700}, true);
+  input.SetButton(MouseButton::Left, true);
+  input.MovePointer({1201, 700}, true);
+  input.SetButton(MouseButton::Left, false);
+  table.app.selectModeOn = true;
+  table.RunFor(0.2);
+
+  SelectedAfterPressAt({560, 400});
+  EXPECT_THAT(SelectedAfterMoveTo({900, 300}), ElementsAre("33C-1"));
+}
+
 TEST_F(SelectionTest, AStrokeOfTheBrushKeepsTheSenseOfItsFirstPiece) {
   table.selection.selectingPieces = true;
   table.Put(table.At(2, 1), {1, 0.21});
@@ -156,6 +168,21 @@ TEST_F(SortTest, TheLastDigitsOfLevelPiecesDoNotDecideTheirOrder) {
     table.RunFor(2);
     EXPECT_THAT(table.grid.Pivot(*pieces[0]), IsAt(CENTRE));
   }
+}
+
+TEST_F(SortTest, APieceThatIsMovedWhileItWaitsStillFindsItsSeatUnlessItWasJoined) {
+  Piece& moved = table.At(3, 1);
+  Piece& joined = table.At(1, 1);
+  sorter.SortPiecesToPosition({&table.At(5, 1), &moved, &joined}, CENTRE);
+  table.Join({&table.At(1, 2), &joined});
+  const glm::vec3 joinedAt = joined.position;
+  moved.position.y += 1;
+  moved.angle = 90;
+  table.RunFor(4);
+
+  EXPECT_THAT(table.grid.Pivot(moved), IsAt({CENTRE.x, CENTRE.y + SPACING}));
+  EXPECT_EQ(moved.angle, 90);
+  EXPECT_THAT(joined.position, IsAt(joinedAt));
 }
 
 TEST_F(SortTest, TheEdgeSortTakesOnlyLooseEdgePiecesAndNeedsAMarker) {

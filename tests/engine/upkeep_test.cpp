@@ -84,7 +84,7 @@ TEST_F(UpkeepTest, OnlyPiecesFarBeyondTheViewLimitsArePushedBack) {
   table.Put(table.At(5, 5), {-1.6 - 2.5, 0});
   table.RunFor(6);
 
-  EXPECT_GT(table.At(1, 1).position.x, -5.1 + 0.01);
+  EXPECT_GT(table.At(1, 1).position.x, -5.1 + 0.25);
   EXPECT_NEAR(table.At(1, 1).position.z, TABLE_LEVEL, 1e-6);
   EXPECT_THAT(table.At(5, 5).position, IsAt({-4.1, 0}));
 }
