@@ -26,7 +26,8 @@ FocusTrap {
         onPressed: view.page.Deactivate()
     }
     Surface {
-        readonly property real tagTop: view.page.topCentre.y / Theme.canvasScale
+        readonly property real belowTag: view.page.topCentre.y / Theme.canvasScale
+        readonly property real aboveTag: belowTag - Theme.dp(44) - height
 
         function within(wanted: real, room: real): real {
             return Math.max(Theme.small, Math.min(wanted, room - Theme.small));
@@ -34,7 +35,7 @@ FocusTrap {
 
         x: within(view.page.topCentre.x / Theme.canvasScale - width / 2, view.width - width)
         // Moved up only as far as it must, it would put a command under the pointer, for a double click to give.
-        y: within(tagTop + height > view.height ? tagTop - height - Theme.tiny : tagTop, view.height - height)
+        y: within(belowTag + height > view.height ? aboveTag : belowTag, view.height - height)
         width: Math.min(Math.max(Theme.dp(200), column.implicitWidth + 2 * Theme.small), view.width - 2 * Theme.small)
         height: column.implicitHeight + 2 * Theme.small
         raised: true
