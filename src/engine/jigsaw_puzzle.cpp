@@ -173,7 +173,7 @@ void JigsawPuzzle::WriteScene() {
   }
   scene.box.reset();
   if (grid.box.IsMovable()) scene.box = SceneBox{grid.box.position, grid.box.angle, grid.boxScale};
-  scene.markers = marker.Markers();
+  scene.markers = marker.Markers(camera.ZoomDistance());
   scene.labels = reservations.Labels();
   scene.selectionBox = selection.Box();
 }

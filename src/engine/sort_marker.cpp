@@ -2,6 +2,8 @@
 
 #include <numbers>
 
+#include <glm/common.hpp>
+
 #include "engine/geometry.h"
 
 namespace piecemeal {
@@ -9,6 +11,7 @@ namespace {
 
 constexpr float MARKER_HEIGHT = 0.04F;
 constexpr float MARKER_SIZE = 0.06F;
+constexpr float FULL_SIZE_DISTANCE = 2;
 constexpr double FADE_DURATION = 0.5;
 constexpr double BOB_DISTANCE = 0.03;
 
@@ -56,10 +59,13 @@ void SortMarker::Update() {
   if (markerObject) markerObject->position = markerObject->startPos + MarkerMotion(now);
 }
 
-std::vector<SceneMarker> SortMarker::Markers() const {
+std::vector<SceneMarker> SortMarker::Markers(float _zoomDistance) const {
+  const float scale = std::min(1.0F, _zoomDistance / FULL_SIZE_DISTANCE);
   std::vector<SceneMarker> markers;
   const auto show = [&](const Pin& _pin) {
-    markers.push_back({_pin.position, MARKER_SIZE, _pin.fade.Alpha(clock.UnscaledTime())});
+    const glm::vec3 spot = _pin.startPos - glm::vec3(0, 0, MARKER_HEIGHT);
+    markers.push_back({glm::mix(spot, _pin.position, scale), MARKER_SIZE * scale,
+                       _pin.fade.Alpha(clock.UnscaledTime())});
   };
   std::ranges::for_each(retired, show);
   if (markerObject) show(*markerObject);

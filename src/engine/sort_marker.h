@@ -35,8 +35,10 @@ class SortMarker {
   [[nodiscard]] std::optional<glm::vec3> Position() const;
 
   void Update();
-  /// The marker and those that are still fading out.
-  [[nodiscard]] std::vector<SceneMarker> Markers() const;
+  /// The marker and those that are still fading out, as they are shown to a camera at this
+  /// distance. Close up they shrink towards their spots, or they would fill the view and hop out of
+  /// it.
+  [[nodiscard]] std::vector<SceneMarker> Markers(float _zoomDistance) const;
 
  private:
   struct Pin {

@@ -237,6 +237,17 @@ TEST_F(SortTest, AGroupMoveMovesEachGroupOnceAndNoPlacedPiece) {
   EXPECT_EQ(pieces[3]->position, table.grid.PiecePosition({6, 6}));
 }
 
+TEST_F(SortTest, CloseUpTheMarkerStaysSmallAndOverItsSpot) {
+  table.camera.ZoomTo(0.2F);
+  const glm::vec2 pointer(100, 600);
+  table.marker.DisplayMarker(table.camera.GetWorldPoint(pointer));
+  table.RunFor(0.5);
+
+  ASSERT_EQ(scene.markers.size(), 1);
+  EXPECT_THAT(scene.camera.WorldToScreenPoint(scene.markers[0].position), IsAt(pointer, 50));
+  EXPECT_LT(scene.markers[0].size, 0.01);
+}
+
 TEST_F(SortTest, ANewMarkerFadesInWhileTheOldOneFadesOut) {
   table.marker.DisplayMarker({1, 0, 0});
   table.RunFor(1);
