@@ -78,11 +78,15 @@ function(piecemeal_program name)
   target_link_libraries(${name} PRIVATE ${arg_DEPENDS} sanitizer_options)
 endfunction()
 
-# piecemeal_tests(FOLDER [DISPLAY] [SERIAL] [DEPENDS target...]) makes the program FOLDER_tests.
+# piecemeal_tests(FOLDER [DISPLAY] [SERIAL] [TIMEOUT seconds] [DEPENDS target...]) makes FOLDER_tests.
 # With DISPLAY each test runs on an X server of its own; with SERIAL no other test runs beside it.
 function(piecemeal_tests folder)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "DISPLAY;SERIAL" "" DEPENDS)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "DISPLAY;SERIAL" TIMEOUT DEPENDS)
   set(name ${folder}_tests)
+  set(properties RUN_SERIAL ${arg_SERIAL})
+  if(arg_TIMEOUT)
+    list(APPEND properties TIMEOUT ${arg_TIMEOUT})
+  endif()
   piecemeal_glob(sources *.cpp *.h)
   add_executable(${name} ${sources})
   piecemeal_configure(${name} precompiled_tests)
@@ -92,7 +96,7 @@ function(piecemeal_tests folder)
       CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/with-display)
   endif()
   gtest_discover_tests(${name} TEST_PREFIX ${folder}/ NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 120 PROPERTIES RUN_SERIAL ${arg_SERIAL})
+    DISCOVERY_TIMEOUT 120 PROPERTIES ${properties})
 endfunction()
 
 add_library(sanitizer_options OBJECT ${PROJECT_SOURCE_DIR}/cmake/sanitizer_options.cpp)

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QImage>
+#include <optional>
+#include <set>
+
+#include "e2e/driver/player.h"
+
+namespace piecemeal::e2e {
+
+/// A player's view of a three by three puzzle whose pieces each carry a dot of their own colour, so
+/// that a screenshot tells where every piece is. Pieces are numbered row by row from 0. The puzzle
+/// must be started with upright pieces and without its box.
+///
+/// Board points are in cells, from the board's top-left corner.
+class SwatchTable {
+ public:
+  static constexpr int SIDE = 3;
+  static constexpr int PIECES = SIDE * SIDE;
+
+  static QImage Picture();
+  static QPointF HomeOf(int _piece);
+
+  explicit SwatchTable(Player& _player) : player(_player) {}
+
+  /// Waits for the table and zooms right out. Call it each time the table is entered.
+  void TakeInTheView();
+
+  /// The loose piece that lies most clearly on top.
+  int ChooseLoosePiece() const;
+  /// Presses on a piece and keeps hold of it. Returns where it lay.
+  QPointF PickUp(int _piece);
+  void Carry(int _piece, QPointF _boardPoint);
+  void LetGo();
+  /// Drops the held piece close to its place, and sees it settle there.
+  void PutInPlace(int _piece);
+
+  /// Where the piece's dot is, unless it is hidden.
+  std::optional<QPointF> Locate(int _piece) const;
+  void WaitUntilAt(int _piece, QPointF _boardPoint, double _tolerance);
+  std::set<int> PlacedPieces() const;
+  /// The width in pixels of the name label about there, or 0 if there is none.
+  int LabelWidthAt(QPointF _boardPoint) const;
+
+ private:
+  QPointF WaitUntilStill(int _piece);
+  QPointF ToScreen(QPointF _boardPoint) const;
+  QPointF ToBoard(QPointF _screenPoint) const;
+
+  Player& player;
+  // On the screen.
+  QRectF board;
+  QPointF pointer;
+};
+
+}  // namespace piecemeal::e2e
