@@ -75,11 +75,17 @@ TEST_F(Navigation, APageSeesWhereItCameFromAndItsTasksEndWithIt) {
 }
 
 TEST_F(Navigation, APagesOwnBackControlSkipsThePagesThatItExcludes) {
-  Visit({Friends, Library, Help, Library, Loading, Library});
+  Visit({Puzzle, Friends, Library, Help, Library, Loading, Library});
   library.OnClick_Back();
   EXPECT_EQ(navigator.CurrentPage(), Friends);
   // Nor does it lead to the page that was just backed out of.
   friends.OnClick_Back();
+  EXPECT_EQ(navigator.CurrentPage(), Puzzle);
+}
+
+TEST_F(Navigation, APagesOwnBackControlNeverLeadsIntoAPuzzleThatWasLeft) {
+  Visit({Home, Puzzle, Friends, Library, Home, Help, Library});
+  library.OnClick_Back();
   EXPECT_EQ(navigator.CurrentPage(), Home);
 }
 
