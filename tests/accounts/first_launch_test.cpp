@@ -98,6 +98,21 @@ TEST_F(FirstLaunch, LoggingInClosesTheSplash) {
   EXPECT_EQ(Splash().passwordInput, "");
 }
 
+TEST_F(FirstLaunch, TheTermsStillCloseWhenALogInEndsBehindThem) {
+  Register("Ann", "ann@a.org");
+  Launch(app);
+  app.http.Hold("log_in");
+  Pages(app).operations.LogIn("Ann", PASSWORD);
+  Splash().OnClick_SkipForNow();
+  app.http.Release("log_in");
+  RunFor(2s);
+  ASSERT_TRUE(Terms().IsActive() && AccountOf(app).terms_accepted);
+  Terms().agreed = true;
+  Terms().OnClick_StartPlaying();
+  RunFor(1s);
+  EXPECT_FALSE(Terms().IsActive());
+}
+
 TEST_F(FirstLaunch, ASlowServerNeverMakesItOfferTheFormToAUserWithAName) {
   TestApp& known = AddDevice("Ann");
   known.http.Hold("connect");

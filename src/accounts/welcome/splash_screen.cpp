@@ -4,6 +4,7 @@
 
 #include "accounts/account_operations.h"
 #include "accounts/form_checks.h"
+#include "base/log.h"
 #include "shell/connect_task.h"
 #include "shell/requestor.h"
 #include "shell/screen_layout.h"
@@ -103,6 +104,11 @@ bool SplashScreen::UseWideLayout() const {
 }
 
 void SplashScreen::ResolutionChanged() {
+  const ScreenLayout& screen = shell.screen;
+  Log::Info("screen width: {}, height: {}, ratio: {}, useWideLayout: {}", screen.Width(),
+            screen.Height(),
+            static_cast<float>(screen.Width()) / static_cast<float>(screen.Height()),
+            UseWideLayout() ? "True" : "False");
   emit layoutChanged();
   if (IsActive() && shell.clock.UnscaledTime() > EARLIEST_SLIDE && !shell.account.custom_username) {
     SlideIfNarrow();

@@ -23,9 +23,10 @@ void TermsConditions::OpenTermsAndConditionsIfAppropriate() {
 }
 
 void TermsConditions::OnClick_StartPlaying() {
-  if (!agreed || shell.account.terms_accepted) return;
+  if (!agreed) return;
   transition.FadeOut();
-  operations.TermsAccepted();
+  // A log-in that ended behind the terms may have brought an account that knows them already.
+  if (!shell.account.terms_accepted) operations.TermsAccepted();
 }
 
 }  // namespace piecemeal
