@@ -9,6 +9,8 @@ PageFrame {
     required property FriendsPage page
 
     title: Terms.get("Friends Page/title")
+    // The game goes on behind this page, and shows through it.
+    color: Qt.rgba(Theme.page.r, Theme.page.g, Theme.page.b, 0.8)
     maximumWidth: page.invitePanel ? Theme.wideWidth : Theme.formWidth
     onBack: page.OnClick_Back()
 

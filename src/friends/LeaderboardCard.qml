@@ -12,7 +12,7 @@ Card {
     spacing: Theme.small
 
     Paragraph {
-        visible: card.board.content.count === 0
+        visible: card.board.knownEmpty
         text: Terms.get("Stats Page/nobody_yet")
         color: Theme.muted
     }

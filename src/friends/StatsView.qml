@@ -14,7 +14,7 @@ PageFrame {
     readonly property string allTime: Terms.get("Stats Page/all_time")
 
     title: Terms.get("Menu/stats")
-    onBack: page.OnClick_Back()
+    onBack: Shell.header.OnClick_Back()
 
     GridLayout {
         columns: view.useWideLayout ? 2 : 1
@@ -89,5 +89,11 @@ PageFrame {
                 board: view.page.completedAllTime
             }
         }
+    }
+    Illustration {
+        Layout.alignment: Qt.AlignHCenter
+        implicitWidth: view.width * 0.44
+        implicitHeight: implicitWidth * 0.3
+        name: "loose-pieces"
     }
 }

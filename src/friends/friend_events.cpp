@@ -13,8 +13,9 @@ namespace piecemeal {
 void FriendEvents::AddFriendEventReceived(const Json& _eventNode) {
   const int userID = _eventNode["target_user_id"].Int();
   const QString username = _eventNode["target_username"].Text();
-  // Lists of friends are rebuilt from ids, so the name must be on record.
-  shell.registry.usernameMap[userID] = username;
+  // Lists of friends are rebuilt from ids, so the name must be on record. But anybody can send
+  // this event, and must not rename a known user with it.
+  shell.registry.usernameMap.try_emplace(userID, username);
   shell.friendList.AddFriend(userID, username);
 }
 

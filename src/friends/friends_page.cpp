@@ -23,14 +23,19 @@ namespace {
 
 using Type = UserEntry::Type;
 
-const MessageTerms INVITE_TERMS = {
-    {"username_not_found", "Messages/username_not_found"},
-    {"user_not_found", "Messages/player_not_found"},
-    {"instance_not_found", "Messages/puzzle_not_found"},
-    {"only_host_can_invite", "Messages/only_host_can_invite"},
-    {"already_playing", "Messages/username_already_playing"},
-    {"already_invited", "Messages/username_already_invited"},
-};
+/// The refusals that any invitation may meet, and those that are given.
+MessageTerms InviteTerms(MessageTerms _others = {}) {
+  _others.insert({{"instance_not_found", "Messages/puzzle_not_found"},
+                  {"only_host_can_invite", "Messages/only_host_can_invite"}});
+  return _others;
+}
+
+/// The same for inviting a user, with the code and the term that say there is no such user.
+MessageTerms InviteUserTerms(const QString& _notFoundCode, const QString& _notFoundTerm) {
+  return InviteTerms({{_notFoundCode, _notFoundTerm},
+                      {"already_playing", "Messages/username_already_playing"},
+                      {"already_invited", "Messages/username_already_invited"}});
+}
 
 bool Contains(const std::vector<int>& _userIDs, int _userID) {
   return std::ranges::find(_userIDs, _userID) != _userIDs.end();
@@ -150,12 +155,14 @@ void FriendsPage::RequestorResponse(int _task, int _data, RequestorButton _resul
 }
 
 Task FriendsPage::InviteByUsername_Coroutine(QString _username) {
+  static const MessageTerms TERMS =
+      InviteUserTerms("username_not_found", "Messages/username_not_found");
   const InstanceRef instance = shell.current.puzzleInstance;
   if (!instance) co_return;
   Log::Info("InviteByUsername_Coroutine(): {}", _username);
   const Reply reply = co_await shell.web.Get(
       "invite_by_username", {{"puzzle_instance_id", instance->id}, {"username", _username}});
-  if (!shell.replies.Accept(reply, INVITE_TERMS, Unlisted::ShowCode(), {{"username", _username}})) {
+  if (!shell.replies.Accept(reply, TERMS, Unlisted::ShowCode(), {{"username", _username}})) {
     co_return;
   }
   UserInvited(instance, reply);
@@ -170,7 +177,7 @@ Task FriendsPage::InviteByEmail_Coroutine(QString _email) {
   const Reply reply = co_await shell.web.Get(
       "invite_by_email",
       {{"puzzle_instance_id", shell.current.puzzleInstance->id}, {"email", _email}});
-  if (!shell.replies.Accept(reply, INVITE_TERMS)) co_return;
+  if (!shell.replies.Accept(reply, InviteTerms())) co_return;
 
   Log::Info("Succeeded in inviting email {}", _email);
   shell.notification.ShowNotification(
@@ -180,12 +187,13 @@ Task FriendsPage::InviteByEmail_Coroutine(QString _email) {
 }
 
 Task FriendsPage::InviteFriend_Coroutine(int _userID) {
+  static const MessageTerms TERMS = InviteUserTerms("user_not_found", "Messages/player_not_found");
   const InstanceRef instance = shell.current.puzzleInstance;
   if (!instance) co_return;
   Log::Info("InviteFriend_Coroutine(): {}", _userID);
   const Reply reply = co_await shell.web.Get(
       "invite_by_id", {{"puzzle_instance_id", instance->id}, {"target_user_id", _userID}});
-  if (shell.replies.Accept(reply, INVITE_TERMS, Unlisted::ShowCode(),
+  if (shell.replies.Accept(reply, TERMS, Unlisted::ShowCode(),
                            {{"username", shell.registry.GetUsername(_userID)}})) {
     UserInvited(instance, reply);
   }

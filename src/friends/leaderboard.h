@@ -40,6 +40,7 @@ class Leaderboard : public QObject {
   QML_UNCREATABLE("")
   Q_PROPERTY(piecemeal::RowList* content READ Rows CONSTANT)
   Q_PROPERTY(bool hasMore READ HasMore NOTIFY changed)
+  Q_PROPERTY(bool knownEmpty READ IsKnownEmpty NOTIFY changed)
 
  public:
   static constexpr int INITIAL_LIST_SIZE = 10;
@@ -51,6 +52,8 @@ class Leaderboard : public QObject {
 
   RowModel<RankEntry>* Rows() { return &content; }
   bool HasMore() const { return static_cast<std::size_t>(content.Count()) < ranks.Count(); }
+  /// The ranking has come, and has nobody in it.
+  bool IsKnownEmpty() const { return ranks.IsArray() && ranks.Count() == 0; }
 
  signals:
   void changed();

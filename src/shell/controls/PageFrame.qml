@@ -16,6 +16,7 @@ FocusScope {
     property bool showBackButton: true
     property bool showTitleWhenWide: true
     property real maximumWidth: Theme.wideWidth
+    property alias color: sheet.color
     property alias spacing: column.spacing
     // Stretches the column to the window's height, for children with Layout.fillHeight.
     property bool fillHeight: false
@@ -29,6 +30,8 @@ FocusScope {
     Keys.onPressed: event => scroller.handleKey(event)
 
     Rectangle {
+        id: sheet
+
         anchors.fill: parent
         color: Theme.page
 
