@@ -36,7 +36,6 @@ Main::Main(const Platform& _platform, AppSettings _settings)
       accounts(std::make_unique<AccountsFeature>(*this)),
       idleWatch(std::make_unique<IdleWatch>(shell)),
       prevFrameTime(_platform.clock.Monotonic()) {
-  play->Wire(*this);
   scene->Wire(*this);
   catalogue->Wire(*this);
   workshops->Wire(*this);

@@ -38,8 +38,8 @@ void Network::CompileServerList(const Json& _connectionData) {
                             .port = item["port"].Int(),
                             .name = item["name"].Text(),
                             .language = item["language"].Text()};
-    Log::Verbose("Server {}: ID {}, address {}, port {}, name {}, language {}", servers.size(),
-                 server.ID, server.address, server.port, server.name, server.language);
+    Log::Info("Server {}: ID {}, address {}, port {}, name {}, language {}", servers.size(),
+              server.ID, server.address, server.port, server.name, server.language);
     servers.push_back(server);
   }
 }
@@ -174,7 +174,7 @@ void Network::ReadSocket() {
   inputBufferLength += count;
   if (inputBufferLength == inputBuffer.size()) {
     inputBuffer.resize(inputBuffer.size() + INPUT_BUFFER_CAPACITY);
-    Log::Verbose("Expanded inputBufferCapacity to {}", inputBuffer.size());
+    Log::Info("Expanded inputBufferCapacity to {}", inputBuffer.size());
   }
 }
 

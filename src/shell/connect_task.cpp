@@ -110,7 +110,7 @@ void ConnectTask::ReadReply(const Json& _reply) {
   shell.network.segmentID = _reply["segment_id"].Int();
   registry.ReadIntoUsernameMap(_reply["username_map"]);
   shell.service.Read(_reply);
-  Log::Verbose(
+  Log::Info(
       "Username: {}, email: {}, puzzle_images_dir: {}, puzzle_thumbnails_dir: {}, creation_time: "
       "{}, num_puzzles_played: {}, num_puzzles_completed: {}, num_pieces_connected: {}",
       account.username, account.email, shell.service.puzzle_images_dir,

@@ -107,8 +107,8 @@ Task PictureCache::DownloadFile(QString _filePath, int _version,
   if (_download->picture.isNull()) {
     Log::Error("Error when downloading file {}: {}", _filePath, ErrorText(response));
   } else if (platform.files.Write(_filePath, response.body)) {
-    Log::Verbose("File {} successfully downloaded and saved to {}", _filePath,
-                 platform.files.Resolve(_filePath).value_or(QString()));
+    Log::Info("File {} successfully downloaded and saved to {}", _filePath,
+              platform.files.Resolve(_filePath).value_or(QString()));
     platform.preferences.SetInt(VersionKey(_filePath), _version);
   }
   _download->done = true;
@@ -144,14 +144,6 @@ TaskOf<QImage> PictureCache::DownloadURLToTexture(QString _url, int _numAttempts
 void PictureCache::LoadOrDownloadToImage(const QString& _filePath, PictureSlot& _image,
                                          int _version) {
   tasks.Start(Deliver(LoadOrDownloadToTexture(_filePath, _version), &_image));
-}
-
-void PictureCache::LoadToImage(const QString& _filePath, PictureSlot& _image) {
-  tasks.Start(Deliver(LoadTexture2D(_filePath), &_image));
-}
-
-void PictureCache::DownloadURLToImage(const QString& _url, PictureSlot& _image) {
-  tasks.Start(Deliver(DownloadURLToTexture(_url), &_image));
 }
 
 Task PictureCache::Deliver(TaskOf<QImage> _picture, QPointer<PictureSlot> _image) {

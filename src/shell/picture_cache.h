@@ -16,8 +16,8 @@ struct Platform;
 /// Turns the picture a quarter turn.
 QImage RotateTexture(const QImage& _originalTexture, bool _clockwise);
 
-/// Gets pictures: the catalogue's by way of files on the device, others straight from a file or an
-/// address. The tasks give a null picture on failure, having logged why.
+/// Gets pictures: the catalogue's by way of files on the device, others straight from an address.
+/// The tasks give a null picture on failure, having logged why.
 class PictureCache {
  public:
   static constexpr int NUM_IMAGE_DOWNLOAD_ATTEMPTS = 3;
@@ -27,16 +27,11 @@ class PictureCache {
   /// The picture at `_filePath` under the base URL, downloaded only if the device has no sound copy
   /// of at least `_version`. When the download fails, an older copy serves.
   TaskOf<QImage> LoadOrDownloadToTexture(QString _filePath, int _version);
-  /// From a full path on the device.
-  TaskOf<QImage> LoadTexture2D(QString _path);
+  /// The same, returning at once. On failure the slot keeps what it had; it may be destroyed in the
+  /// meantime.
+  void LoadOrDownloadToImage(const QString& _filePath, PictureSlot& _image, int _version);
   /// From any http or https address, uncached.
   TaskOf<QImage> DownloadURLToTexture(QString _url, int _numAttempts = NUM_IMAGE_DOWNLOAD_ATTEMPTS);
-
-  // The same three, returning at once. On failure the slot keeps what it had; it may be destroyed
-  // in the meantime.
-  void LoadOrDownloadToImage(const QString& _filePath, PictureSlot& _image, int _version);
-  void LoadToImage(const QString& _filePath, PictureSlot& _image);
-  void DownloadURLToImage(const QString& _url, PictureSlot& _image);
 
  private:
   /// Shared by all who want the file while it is on its way.
@@ -45,6 +40,8 @@ class PictureCache {
     QImage picture;
   };
 
+  /// From a full path on the device.
+  TaskOf<QImage> LoadTexture2D(QString _path);
   TaskOf<QImage> AwaitDownload(QString _filePath, int _version);
   Task DownloadFile(QString _filePath, int _version, std::shared_ptr<Download> _download);
   Task Deliver(TaskOf<QImage> _picture, QPointer<PictureSlot> _image);

@@ -47,8 +47,8 @@ void ScreenLayout::Update() {
   if (current == size || current.isEmpty()) return;
   size = current;
   scale = ChooseCanvasScale(size, DPI);
-  Log::Verbose("scaleFactor set to {} for screen size {},{} dpi: {}, entriesAcross: {}",
-               scale.scaleFactor, Width(), Height(), DPI, scale.entriesAcross);
+  Log::Info("scaleFactor set to {} for screen size {},{} dpi: {}, entriesAcross: {}",
+            scale.scaleFactor, Width(), Height(), DPI, scale.entriesAcross);
   emit resolutionChanged();
 }
 

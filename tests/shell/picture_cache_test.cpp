@@ -25,6 +25,8 @@ QImage WithGreyBottom(int _rows, int _grey) {
   return picture;
 }
 
+Task Keep(TaskOf<QImage> _download, QImage* _picture) { *_picture = co_await _download; }
+
 struct Pictures : testing::Test, BareShell {
   Pictures() { http.Answer(PATH, EncodePng(Plain(77, 77))); }
 
@@ -34,6 +36,14 @@ struct Pictures : testing::Test, BareShell {
     shell.pictures.LoadOrDownloadToImage(PATH, slot, _version);
     RunFor(1s);
     return slot.Image().width();
+  }
+
+  QImage FromAddress(const QString& _url) {
+    QImage picture;
+    TaskScope tasks(shell.scheduler);
+    tasks.Start(Keep(shell.pictures.DownloadURLToTexture(_url), &picture));
+    RunFor(1s);
+    return picture;
   }
 
   void Cache(const QImage& _picture, int _version) {
@@ -94,7 +104,7 @@ TEST_F(Pictures, ASlowOneDoesNotReplaceOneAskedForLater) {
   http.Hold(PATH);
   http.Answer("quick.png", EncodePng(Plain(5, 5)));
   shell.pictures.LoadOrDownloadToImage(PATH, slot, 1);
-  shell.pictures.DownloadURLToImage("http://a.org/quick.png", slot);
+  shell.pictures.LoadOrDownloadToImage("quick.png", slot, 1);
   RunFor(1s);
   http.Release(PATH);
   RunFor(1s);
@@ -103,25 +113,18 @@ TEST_F(Pictures, ASlowOneDoesNotReplaceOneAskedForLater) {
 
 TEST_F(Pictures, ComeNeitherFromOutsideTheDataFolderNorFromOtherSchemes) {
   const QString outside = QString::fromStdString(folder / "12.jpg");
-  Plain(50, 50).save(outside);
+  ASSERT_TRUE(Plain(50, 50).save(outside));
   preferences.SetInt("version_../12.jpg", 1);
   PictureSlot slot;
   shell.pictures.LoadOrDownloadToImage("../12.jpg", slot, 1);
   RunFor(1s);
-  shell.pictures.DownloadURLToImage("file://" + outside, slot);
-  RunFor(1s);
   EXPECT_TRUE(slot.Image().isNull());
-
-  shell.pictures.LoadToImage(outside, slot);
-  RunFor(1s);
-  EXPECT_EQ(slot.Image().width(), 50);
+  EXPECT_TRUE(FromAddress("file://" + outside).isNull());
 }
 
 TEST_F(Pictures, AnAddressIsTriedThreeTimes) {
   http.Fail("a.png");
-  PictureSlot slot;
-  shell.pictures.DownloadURLToImage("http://a.org/a.png", slot);
-  RunFor(1s);
+  EXPECT_TRUE(FromAddress("http://a.org/a.png").isNull());
   EXPECT_EQ(http.Count("a.png"), 3);
 }
 

@@ -7,6 +7,4 @@ namespace piecemeal {
 
 PlayFeature::PlayFeature(Main& _main) : Play(_main.shell, _main.scene->table) {}
 
-void PlayFeature::Wire(Main&) {}
-
 }  // namespace piecemeal

@@ -9,9 +9,6 @@ class Main;
 /// Playing together: joining and leaving, the relay, saving and the roster.
 struct PlayFeature : Play {
   explicit PlayFeature(Main& _main);
-
-  /// Connects the news and the events to this feature, once all features exist.
-  void Wire(Main& _main);
 };
 
 }  // namespace piecemeal

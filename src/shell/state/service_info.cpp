@@ -50,8 +50,8 @@ void ServiceInfo::Read(const Json& _connectReply) {
   if (const Json period = schedule["happy_hour_open_period"]; period.Exists()) {
     happyHourOpenPeriod = period.Double();
   }
-  Log::Verbose("Happy hour time: {}, open period: {}", happyHourTime.toString(Qt::ISODate),
-               happyHourOpenPeriod);
+  Log::Info("Happy hour time: {}, open period: {}", happyHourTime.toString(Qt::ISODate),
+            happyHourOpenPeriod);
 }
 
 QString ServiceInfo::PicturePath(int _puzzleID) const {
