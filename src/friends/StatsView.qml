@@ -93,7 +93,7 @@ PageFrame {
     Illustration {
         Layout.alignment: Qt.AlignHCenter
         implicitWidth: view.width * 0.44
-        implicitHeight: implicitWidth * 0.3
+        implicitHeight: Theme.dp(80)
         name: "loose-pieces"
     }
 }
