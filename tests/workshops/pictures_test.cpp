@@ -110,6 +110,15 @@ TEST_F(Pictures, ASlowPictureDoesNotReplaceANewerOne) {
   EXPECT_EQ(bob.ShownPicture(), QSize(20, 60));
 }
 
+TEST_F(Pictures, AnUploadFromTheServersOwnMachineIsFetchedByTheMembersWayToTheServer) {
+  UploadPicture({60, 40});
+  QUrl deadEnd(Listed().at(0));
+  deadEnd.setPort(1);
+  lobby.lobbyPicture.ShowLobbyImage(deadEnd.toString());
+  RunFor(2s);
+  EXPECT_EQ(host.ShownPicture(), QSize(60, 40));
+}
+
 TEST_F(Pictures, ARefusedUploadAddsNoRow) {
   host.app.http.Answer("upload_workshop_image", R"({"success":"false","message":"no"})");
   UploadPicture({1, 1});
