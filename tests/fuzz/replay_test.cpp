@@ -20,6 +20,7 @@ void Replay(const char* _folder, const std::unique_ptr<Target>& _target) {
   }
 }
 
+TEST(KeptInputs, AppEvents) { Replay("app_events", AppEvents()); }
 TEST(KeptInputs, GameCommands) { Replay("game_commands", GameCommands()); }
 TEST(KeptInputs, SavedState) { Replay("saved_state", SavedState()); }
 TEST(KeptInputs, VoicePackets) { Replay("voice_packets", VoicePackets()); }

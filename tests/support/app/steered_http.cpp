@@ -18,7 +18,7 @@ HttpResponse NoAnswer() { return {.networkError = "Network unreachable"}; }
 class SteeredHttp::Call : public HttpCall {
  public:
   Call(SteeredHttp& _owner, const HttpRequest& _request) : owner(_owner), name(NameOf(_request)) {
-    if (owner.offline) {
+    if (owner.offline || !_request.url.startsWith(owner.confinedTo)) {
       answer = NoAnswer();
     } else if (owner.answers.contains(name)) {
       answer = owner.answers[name];

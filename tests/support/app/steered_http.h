@@ -35,6 +35,8 @@ class SteeredHttp : public Http {
 
   /// Every request fails, as with no network.
   bool offline = false;
+  /// So does every request whose address does not begin with this.
+  QString confinedTo;
 
  private:
   class Call;

@@ -88,8 +88,11 @@ class SteeredLink::Connection : public TcpConnection {
 
   void Deliver(std::string_view _event) {
     link.received.emplace_back(_event);
-    incoming.push_back(
-        {link.clock.Monotonic() + link.delay, std::string(_event) + wire::EVENT_SEPARATOR + '\n'});
+    DeliverBytes(std::string(_event) + wire::EVENT_SEPARATOR + '\n');
+  }
+
+  void DeliverBytes(std::string _bytes) {
+    incoming.push_back({link.clock.Monotonic() + link.delay, std::move(_bytes)});
   }
 
   void SendDue(double _now) {
@@ -185,6 +188,10 @@ void SteeredLink::Break() {
 void SteeredLink::Inject(std::string_view _event) {
   if (!connection) throw std::logic_error("There is no connection to put an event into.");
   connection->Deliver(_event);
+}
+
+void SteeredLink::InjectBytes(std::string_view _bytes) {
+  if (connection) connection->DeliverBytes(std::string(_bytes));
 }
 
 std::vector<std::string> SteeredLink::Sent(std::string_view _text) const {

@@ -27,6 +27,8 @@ class SteeredLink : public Tcp {
   void SetDelay(double _seconds) { delay = _seconds; }
   /// Hands the app an event as if from the server.
   void Inject(std::string_view _event);
+  /// The same for any bytes, without framing. They are lost while there is no connection.
+  void InjectBytes(std::string_view _bytes);
 
   /// The commands that the app has written, or the events that it has been handed, which hold that
   /// text, oldest first. An envelope holds its event escaped, so look for a bare word.
