@@ -107,8 +107,10 @@ TEST_F(PuzzlePageTest, ReturnBeginsAMessageAndSendsIt) {
   OpenChat();
   window.Press(Qt::Key_Return);
   ASSERT_EQ(window.Focused(), "Write a message");
-  window.Type("was");
+  const SceneCamera view = table.scene.camera;
+  for (const char letter : {'w', 'a', 's'}) QTest::keyClick(&window.Window(), letter);
   window.Press(Qt::Key_Return);
+  EXPECT_EQ(table.scene.camera, view) << "Letters typed just before Return steer nothing";
   EXPECT_TRUE(window.Shows("Ann: was"));
   EXPECT_FALSE(host.app.input.IsInputFieldFocused()) << "The keys steer the view again";
 

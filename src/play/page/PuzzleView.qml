@@ -86,8 +86,11 @@ FocusScope {
 
         TutorialView {
             tutorial: view.page.tutorial
+            covered: view.page.successDisplay.titleAlpha > 0 || view.page.finishedPanel.buttons.active || (Theme.narrow && sortPanels.inUse)
         }
         SortPanels {
+            id: sortPanels
+
             menu: view.page.sortMenu
         }
         FinishedPanels {

@@ -10,6 +10,8 @@ Surface {
     default property alias content: column.data
     required property GUITransition transition
     property string title
+    // Steps aside for another panel that needs its place.
+    property bool covered: false
     property real preferredWidth: Theme.dp(340)
     readonly property real padding: Theme.dp(14)
 
@@ -17,7 +19,7 @@ Surface {
 
     width: Math.min(preferredWidth, parent.width)
     height: Math.min(scroller.contentHeight, parent.height)
-    visible: transition.active && opacity > 0
+    visible: transition.active && opacity > 0 && !covered
     opacity: transition.alpha
     scale: transition.scale
     color: Theme.page

@@ -8,6 +8,7 @@ Item {
     id: view
 
     required property SortMenu menu
+    readonly property bool inUse: menu.sortPanel.active || menu.sortByColorPanel.active || menu.moveGroupPanel.active
 
     component Sheet: TablePanel {
         anchors.horizontalCenter: parent.horizontalCenter

@@ -140,6 +140,8 @@ void InputFeed::ReportTouches(const QTouchEvent& _event) {
 
 void InputFeed::ReportKey(const QKeyEvent& _event) {
   if (_event.isAutoRepeat()) return;
+  // Keys wait for their frame. By then the field may have lost the focus, and they would steer.
+  if (_event.type() == QEvent::KeyPress && IsTextInput(window.activeFocusItem())) return;
   if (const auto key = ToKey(_event)) input.SetKey(*key, _event.type() == QEvent::KeyPress);
 }
 

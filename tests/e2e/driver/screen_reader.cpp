@@ -16,7 +16,6 @@ constexpr auto COMPONENT = "org.a11y.atspi.Component";
 constexpr auto PROPERTIES = "org.freedesktop.DBus.Properties";
 constexpr uint SCREEN_COORDINATES = 0;
 constexpr uint CHECKED = 1U << 4U;
-constexpr uint FOCUSED = 1U << 12U;
 constexpr uint SHOWING = 1U << 25U;
 
 /// The questions about one object, all sent at once. An app answers between its frames, so asking
@@ -35,8 +34,7 @@ class Inquiry {
     return {.name = Answer(name).value<QDBusVariant>().variant().toString(),
             .role = Answer(role).toString(),
             .bounds = qdbus_cast<QRect>(Answer(extents)),
-            .checked = Has(CHECKED),
-            .focused = Has(FOCUSED)};
+            .checked = Has(CHECKED)};
   }
 
   void AskChildren(std::vector<Inquiry>& _inquiries) const {

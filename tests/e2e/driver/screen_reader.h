@@ -15,7 +15,6 @@ struct Control {
   /// On the screen, from its top left.
   QRect bounds;
   bool checked = false;
-  bool focused = false;
 
   bool operator==(const Control&) const = default;
 };

@@ -23,7 +23,8 @@ class SwatchTable {
 
   explicit SwatchTable(Player& _player) : player(_player) {}
 
-  /// Waits for the table and zooms right out. Call it each time the table is entered.
+  /// Waits for the table and zooms right out. Call it each time the table is entered. The scatter
+  /// of a server's first instance then lies wholly in view.
   void TakeInTheView();
 
   /// The loose piece that lies most clearly on top.
