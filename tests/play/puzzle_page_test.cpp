@@ -118,8 +118,55 @@ TEST_F(PuzzlePageTest, ReturnBeginsAMessageAndSendsIt) {
   window.Type("unsent");
   window.Click(QPoint(640, 360));
   EXPECT_FALSE(host.app.input.IsInputFieldFocused());
+  window.Press(Qt::Key_Return);
+  window.Click("Select several pieces");
+  EXPECT_FALSE(host.app.input.IsInputFieldFocused());
   window.Press(Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(host.app.device.clipboard, "Ann: was");
+}
+
+TEST_F(PuzzlePageTest, WheelAndArrowKeysZoomOnlyWhenNoControlUsesThem) {
+  const auto zooms = [&](const std::function<void()>& _action) {
+    const float before = table.jigsaw.camera.ZoomDistance();
+    _action();
+    window.Settle();
+    return table.jigsaw.camera.ZoomDistance() != before;
+  };
+  const auto keyZooms = [&](Qt::Key _key) {
+    return zooms([&] {
+      QTest::keyPress(&window.Window(), _key);
+      RunFor(100ms);
+      QTest::keyRelease(&window.Window(), _key);
+    });
+  };
+  const auto wheelZooms = [&](QPointF _point) {
+    return zooms([&] {
+      QWheelEvent notch(_point, _point, {}, {0, QWheelEvent::DefaultDeltasPerStep}, Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+      QCoreApplication::sendEvent(&window.Window(), &notch);
+    });
+  };
+
+  OpenChat();
+  GuestSays("Hello");
+  EXPECT_TRUE(wheelZooms({640, 360}));
+  EXPECT_TRUE(keyZooms(Qt::Key_Up));
+  EXPECT_FALSE(wheelZooms(Bounds("Bob: Hello").center()));
+  window.Click("Write a message");
+  EXPECT_FALSE(keyZooms(Qt::Key_Up));
+  window.Click("Chat");
+
+  window.Click("Graphics quality");
+  window.Click("Auto");
+  EXPECT_FALSE(wheelZooms(Bounds("No DoF").center()));
+  EXPECT_FALSE(keyZooms(Qt::Key_Down));
+  window.Press(Qt::Key_Return);
+  EXPECT_FALSE(keyZooms(Qt::Key_Down)) << "The closed list steps on as well";
+  EXPECT_EQ(table.qualityMenu.property("choice"), 2);
+
+  window.Click("Close");
+  EXPECT_TRUE(keyZooms(Qt::Key_Down));
+  EXPECT_EQ(table.qualityMenu.property("choice"), 2);
 }
 
 TEST_F(PuzzlePageTest, TheLogFollowsNewMessagesUnlessItIsScrolledBack) {

@@ -73,9 +73,7 @@ Rectangle {
         duration: 350
         easing.type: Easing.OutSine
     }
-    Blocker {
-        onPressed: field.focus = false
-    }
+    Blocker {}
     Scroller {
         id: log
 
@@ -129,6 +127,8 @@ Rectangle {
 
         TextField {
             id: field
+
+            readonly property bool yieldsToAnyPress: true
 
             Layout.fillWidth: true
             implicitHeight: sendButton.implicitHeight

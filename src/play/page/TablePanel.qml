@@ -24,6 +24,9 @@ Surface {
     scale: transition.scale
     color: Theme.page
     raised: true
+    // A hidden control would go on taking the keys that steer the view.
+    onVisibleChanged: if (!visible && Shell.Contains(sheet, Window.activeFocusItem))
+        Window.activeFocusItem.focus = false
 
     data: [
         Blocker {},

@@ -58,6 +58,10 @@ std::optional<Key> ToKey(const QKeyEvent& _event) {
   return std::nullopt;
 }
 
+bool IsModifier(const QKeyEvent& _event) {
+  return _event.key() >= Qt::Key_Shift && _event.key() <= Qt::Key_Alt;
+}
+
 TouchPhase ToPhase(QEventPoint::State _state) {
   switch (_state) {
     case QEventPoint::Pressed: return TouchPhase::Began;
@@ -75,11 +79,18 @@ bool IsTextInput(const QQuickItem* _item) {
 
 InputFeed::InputFeed(QQuickWindow& _window, Input& _input) : window(_window), input(_input) {
   window.installEventFilter(this);
+  window.contentItem()->installEventFilter(this);
   connect(&window, &QQuickWindow::activeFocusItemChanged, this,
           [this] { input.SetInputFieldFocused(IsTextInput(window.activeFocusItem())); });
 }
 
-bool InputFeed::eventFilter(QObject* /*_watched*/, QEvent* _event) {
+bool InputFeed::eventFilter(QObject* _watched, QEvent* _event) {
+  // A key press travels up from the control that has the keyboard, until one makes use of it.
+  if (_watched != &window) {
+    if (_event->type() == QEvent::KeyPress) ReportKey(*static_cast<QKeyEvent*>(_event));
+    return false;
+  }
+
   switch (_event->type()) {
     case QEvent::MouseMove:
     case QEvent::MouseButtonPress:
@@ -94,7 +105,11 @@ bool InputFeed::eventFilter(QObject* /*_watched*/, QEvent* _event) {
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd: ReportTouches(*static_cast<QTouchEvent*>(_event)); break;
-    case QEvent::KeyPress:
+    case QEvent::KeyPress: {
+      const auto& press = *static_cast<QKeyEvent*>(_event);
+      if (IsModifier(press) || window.activeFocusItem() == nullptr) ReportKey(press);
+      break;
+    }
     case QEvent::KeyRelease: ReportKey(*static_cast<QKeyEvent*>(_event)); break;
     case QEvent::TouchCancel:
     case QEvent::FocusOut:
@@ -116,7 +131,7 @@ void InputFeed::ReportMouse(const QMouseEvent& _event) {
   if (_event.button() == Qt::LeftButton) input.SetButton(MouseButton::Left, down);
   if (_event.button() == Qt::RightButton) input.SetButton(MouseButton::Right, down);
   if (_event.button() == Qt::MiddleButton) input.SetButton(MouseButton::Middle, down);
-  if (down && !overUI) TablePressed();
+  if (down) ReleaseKeyboard(_event.position(), overUI);
 }
 
 void InputFeed::ReportTouches(const QTouchEvent& _event) {
@@ -124,11 +139,9 @@ void InputFeed::ReportTouches(const QTouchEvent& _event) {
   for (const QEventPoint& point : _event.points()) {
     const QPointF position = window.mapFromGlobal(point.globalPosition());
     if (point.state() == QEventPoint::Pressed) {
-      if (IsOverUI(position)) {
-        fingersOnUI.insert(point.id());
-      } else {
-        TablePressed();
-      }
+      const bool overUI = IsOverUI(position);
+      if (overUI) fingersOnUI.insert(point.id());
+      ReleaseKeyboard(position, overUI);
     }
     input.ReportTouch({.fingerID = point.id(),
                        .position = FromBottomLeft(position),
@@ -145,9 +158,13 @@ void InputFeed::ReportKey(const QKeyEvent& _event) {
   if (const auto key = ToKey(_event)) input.SetKey(*key, _event.type() == QEvent::KeyPress);
 }
 
-void InputFeed::TablePressed() {
+void InputFeed::ReleaseKeyboard(QPointF _press, bool _overUI) {
   QQuickItem* focused = window.activeFocusItem();
-  if (focused && focused->activeFocusOnTab()) focused->setFocus(false);
+  if (focused == nullptr || !focused->activeFocusOnTab()) return;
+  if (!_overUI || (focused->property("yieldsToAnyPress").toBool() &&
+                   !focused->contains(focused->mapFromScene(_press)))) {
+    focused->setFocus(false);
+  }
 }
 
 bool InputFeed::IsOverUI(QPointF _point) const {
