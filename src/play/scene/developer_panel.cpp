@@ -39,7 +39,6 @@ void DeveloperPanel::OnClick_Restart(const QString& _side) {
   if (!adminPanel.IsActive() || !IsValidSide(_side)) return;
   CloseAdminPanel();
   emit restartRequested(glm::ivec2(_side.toInt()));
-  jigsaw.countConnections = false;
 }
 
 void DeveloperPanel::Update() {

@@ -39,7 +39,6 @@ QorJigsaw::QorJigsaw(Shell& _shell, Physics& _physics, Scene& _scene, TableHost&
 
 void QorJigsaw::InitializePuzzle(const QImage& _image, glm::ivec2 _size, int _instanceID) {
   puzzle_started = false;
-  countConnections = true;
   successDisplay.Hide();
   const glm::vec2 pixels(_image.width(), _image.height());
   JigsawPuzzle::InitializePuzzle(_image, _size, pixels / std::max(pixels.x, pixels.y), _instanceID);
@@ -163,7 +162,7 @@ void QorJigsaw::PuzzleSolvedHandler(int /*_moves*/, int /*_seconds*/) {
 
 void QorJigsaw::ConnectedHandler(int _totalConnected, int _creditUserID) {
   const InstanceRef& instance = shell.current.puzzleInstance;
-  if (!countConnections || !instance || instance->num_connections_made >= _totalConnected) return;
+  if (!instance || instance->num_connections_made >= _totalConnected) return;
   const int made = _totalConnected - std::exchange(instance->num_connections_made, _totalConnected);
   if (_creditUserID != NO_USER) instance->num_connections_made_by_member[_creditUserID] += made;
 }

@@ -48,8 +48,6 @@ class QorJigsaw : public QObject, public JigsawPuzzle {
 
   /// Whether the sort menu may open.
   bool allowSort = true;
-  /// Whether the open instance is credited with the connections made. Each build sets it.
-  bool countConnections = true;
   SortMenu sortMenu;
   SuccessDisplay successDisplay;
 

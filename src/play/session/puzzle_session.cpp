@@ -71,7 +71,7 @@ void PuzzleSession::PuzzleInit(const QImage& _image, glm::ivec2 _size, int _inst
   finishedPanel.Reset(puzzle);
   timer.Reset(0);
   jigsaw.InitializePuzzle(_image, _size, _instanceID);
-  jigsaw.successDisplay.SetTitle(puzzle.GetTitle(shell.language).toUpper());
+  jigsaw.successDisplay.SetTitle(puzzle.GetTitle(shell.language));
 }
 
 void PuzzleSession::ShowBox(const QImage& _image, const PuzzleInstanceInfo& _instance) {
