@@ -30,12 +30,6 @@ int PlaceWatched(Seat& _mover, Seat& _watcher) {
   return labelWidth;
 }
 
-void PlaceAPiece(Seat& _seat) {
-  const int piece = _seat.table.ChooseLoosePiece();
-  _seat.table.PickUp(piece);
-  _seat.table.PutInPlace(piece);
-}
-
 void WaitForSameBoard(Seat& _seat, const Seat& _other) {
   _seat.player.WaitUntil("the same board as " + _other.player.Name() + "'s",
                          [&] { return _seat.table.PlacedPieces() == _other.table.PlacedPieces(); });
@@ -82,7 +76,7 @@ TEST_F(Journey, TwoNewPlayersSolveAPuzzleTogether) {
   // The table moves on while the guest is away.
   guest.player.Click("Leave the puzzle");
   host.player.WaitUntilGone("Bartholomew");
-  PlaceAPiece(host);
+  host.table.PlaceAPiece();
   guest.player.Click("Continue");
   guest.player.Click("Play");
   guest.table.TakeInTheView();
@@ -92,7 +86,7 @@ TEST_F(Journey, TwoNewPlayersSolveAPuzzleTogether) {
 
   for (int placed = 3; placed < SwatchTable::PIECES - 1; ++placed) {
     Seat& mover = placed % 2 == 0 ? host : guest;
-    PlaceAPiece(mover);
+    mover.table.PlaceAPiece();
     WaitForSameBoard(&mover == &host ? guest : host, mover);
   }
   const int last = host.table.ChooseLoosePiece();

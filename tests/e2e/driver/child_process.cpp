@@ -52,9 +52,18 @@ ChildProcess::ChildProcess(const QStringList& _command, const Environment& _envi
 ChildProcess::~ChildProcess() {
   constexpr int GRACE_MS = 10'000;
   process.terminate();
-  if (process.waitForFinished(GRACE_MS)) return;
+  if (!process.waitForFinished(GRACE_MS)) Kill();
+}
+
+void ChildProcess::Kill() {
   process.kill();
-  process.waitForFinished();
+  process.waitForFinished(PATIENCE_MS);
+}
+
+void ChildProcess::Restart(const QStringList& _arguments) {
+  if (!_arguments.isEmpty()) process.setArguments(_arguments);
+  process.start();
+  if (!process.waitForStarted(PATIENCE_MS)) throw Stuck("Could not restart " + process.program());
 }
 
 QString ChildProcess::Run(const QStringList& _command, const Environment& _environment) {

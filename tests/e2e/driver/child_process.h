@@ -41,6 +41,10 @@ class ChildProcess {
   /// Waits for it to end by itself. A crash or a sanitizer's finding makes this false.
   bool EndsCleanly();
   void Terminate() { process.terminate(); }
+  /// Ends it at once, with no chance to tidy up.
+  void Kill();
+  /// After it has ended: the same program again, with these arguments or else the same ones.
+  void Restart(const QStringList& _arguments = {});
 
  private:
   QString logFile;

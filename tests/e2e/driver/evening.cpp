@@ -1,5 +1,6 @@
 #include "e2e/driver/evening.h"
 
+#include <QDirIterator>
 #include <QRegularExpression>
 
 #include "e2e/driver/swatch_table.h"
@@ -18,6 +19,10 @@ Evening::Evening() : server(NewFolder("server"), PUZZLE_TITLE, SwatchTable::Pict
 
 Player& Evening::Arrive(const QString& _name, const Environment& _variables) {
   return players.emplace_back(_name, NewFolder(_name), server.Url(), _variables);
+}
+
+Player& Evening::Arrive(const QString& _name, const Cable& _cable) {
+  return players.emplace_back(_name, NewFolder(_name), _cable.Url());
 }
 
 void Evening::Introduce(Player& _player) {
@@ -56,6 +61,14 @@ void Evening::FinishTutorial(Player& _player) {
   }
   _player.Click("Let's play");
   _player.WaitUntilGone("Let's play");
+}
+
+QStringList Evening::Files(const QString& _wildcard) const {
+  QDirIterator each(folder.path(), {_wildcard}, QDir::Files | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+  QStringList files;
+  while (each.hasNext()) files.append(each.next());
+  return files;
 }
 
 void Evening::KeepEvidence(const QDir& _folder) const {

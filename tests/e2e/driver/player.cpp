@@ -44,8 +44,8 @@ void Player::WaitUntilGone(const QString& _pattern) {
   WaitUntil('"' + _pattern + "\" to go", [&] { return !Sees(_pattern); });
 }
 
-void Player::WaitForLog(const QString& _text) {
-  WaitUntil('"' + _text + "\" in the log", [&] { return Log().contains(_text); });
+void Player::WaitForLog(const QString& _text, int _times) {
+  WaitUntil('"' + _text + "\" in the log", [&] { return Log().count(_text) >= _times; });
 }
 
 void Player::WaitUntil(const QString& _what, const std::function<bool()>& _condition) {

@@ -24,7 +24,7 @@ class Player {
   /// Waits until it is on show and has stopped moving.
   Control WaitFor(const QString& _pattern, const QString& _role = {});
   void WaitUntilGone(const QString& _pattern);
-  void WaitForLog(const QString& _text);
+  void WaitForLog(const QString& _text, int _times = 1);
   void WaitUntil(const QString& _what, const std::function<bool()>& _condition);
 
   void Click(const QString& _pattern);
@@ -35,6 +35,8 @@ class Player {
 
   /// Closes the window, and says whether the app ended well.
   bool Quit();
+  void Kill() { app.Kill(); }
+  void Relaunch() { app.Restart(); }
 
  private:
   void Click(const Control& _control) const;

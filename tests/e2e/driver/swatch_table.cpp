@@ -74,7 +74,8 @@ bool Near(std::optional<QPointF> _point, QPointF _target, double _distance) {
 QImage SwatchTable::Picture() {
   constexpr int CELL = 300;
   QImage picture(SIDE * CELL, SIDE * CELL, QImage::Format_RGB32);
-  picture.fill(QColor(140, 140, 140));
+  // The app would take a pure grey for a download that was cut short.
+  picture.fill(QColor(144, 140, 136));
   QPainter painter(&picture);
   painter.scale(CELL, CELL);
   painter.setPen(Qt::NoPen);
@@ -149,6 +150,13 @@ void SwatchTable::PutInPlace(int _piece) {
   LetGo();
   player.WaitUntil("a piece to settle in its place",
                    [&] { return PlacedPieces().contains(_piece); });
+}
+
+int SwatchTable::PlaceAPiece() {
+  const int piece = ChooseLoosePiece();
+  PickUp(piece);
+  PutInPlace(piece);
+  return piece;
 }
 
 std::optional<QPointF> SwatchTable::Locate(int _piece) const {

@@ -35,6 +35,8 @@ class SwatchTable {
   void LetGo();
   /// Drops the held piece close to its place, and sees it settle there.
   void PutInPlace(int _piece);
+  /// Puts any loose piece in its place, and says which.
+  int PlaceAPiece();
 
   /// Where the piece's dot is, unless it is hidden.
   std::optional<QPointF> Locate(int _piece) const;
