@@ -53,7 +53,10 @@ bool IsMoving(const QQuickItem* _item) {
 }  // namespace
 
 TestWindow::TestWindow(World& _world, TestApp& _app, QSize _size)
-    : world(_world), app(_app), window(std::make_unique<AppWindow>(_app.GetShell())) {
+    : world(_world),
+      app(_app),
+      touchScreen(QTest::createTouchDevice()),
+      window(std::make_unique<AppWindow>(_app.GetShell())) {
   QObject::connect(qmlEngine(&Window()), &QQmlEngine::warnings,
                    [this](const QList<QQmlError>& _errors) {
                      for (const QQmlError& error : _errors) warnings << error.toString();
@@ -97,7 +100,7 @@ QQuickItem* TestWindow::Find(const QString& _name) const {
 
 QString TestWindow::Focused() const { return NameOf(Window().activeFocusItem()); }
 
-void TestWindow::Click(const QString& _name) {
+QPoint TestWindow::Reach(const QString& _name) {
   QQuickItem* item = Find(_name);
   if (!item) throw std::runtime_error("Nothing is called '" + _name.toStdString() + "'.");
   const auto middle = [item] { return item->mapToScene(item->boundingRect().center()).toPoint(); };
@@ -105,8 +108,10 @@ void TestWindow::Click(const QString& _name) {
     item->forceActiveFocus();
     Settle();
   }
-  Click(middle());
+  return middle();
 }
+
+void TestWindow::Click(const QString& _name) { Click(Reach(_name)); }
 
 void TestWindow::Click(QPoint _point) {
   QTest::mouseMove(&Window(), _point);
@@ -124,6 +129,35 @@ void TestWindow::Type(const QString& _text) {
     QTest::sendKeyEvent(QTest::Click, &Window(), Qt::Key_unknown, letter, {});
   Settle();
 }
+
+void TestWindow::Touch(const std::vector<Stroke>& _fingers, std::chrono::milliseconds _rest) {
+  using Sequence = QTest::QTouchEventSequence;
+  const auto report = [&](Sequence& (Sequence::*_phase)(int, const QPoint&, QWindow*),
+                          double _way) {
+    Sequence event = QTest::touchEvent(&Window(), touchScreen.get(), false);
+    int id = 0;
+    for (const Stroke& finger : _fingers) {
+      (event.*_phase)(id++, finger.from + (finger.to - finger.from) * _way, &Window());
+    }
+    event.commit();
+    // The window hands moves to its items only as it draws.
+    Window().grabWindow();
+    world.RunFrame();
+  };
+
+  constexpr double STEPS = 8;
+  report(&Sequence::press, 0);
+  world.RunFor(_rest);
+  if (std::ranges::any_of(_fingers, [](const Stroke& _one) { return _one.from != _one.to; })) {
+    for (int step = 1; step <= STEPS; ++step) report(&Sequence::move, step / STEPS);
+    // Fingers that come to a stop first throw nothing.
+    world.RunFor(1s);
+  }
+  report(&Sequence::release, 1);
+  Settle();
+}
+
+void TestWindow::Tap(const QString& _name) { Touch({{Reach(_name)}}); }
 
 void TestWindow::Screenshot(const QString& _name) {
   const QString folder = qEnvironmentVariable("PIECEMEAL_SCREENSHOTS");

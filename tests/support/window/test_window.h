@@ -3,10 +3,13 @@
 #include <QPoint>
 #include <QSize>
 #include <QStringList>
+#include <chrono>
 #include <memory>
+#include <vector>
 
 #include "support/app/world.h"
 
+class QPointingDevice;
 class QQuickItem;
 class QQuickWindow;
 
@@ -41,6 +44,14 @@ class TestWindow {
   void Press(Qt::Key _key, Qt::KeyboardModifiers _modifiers = {});
   void Type(const QString& _text);
 
+  /// Puts fingers on a touch screen, rests them for a while, slides them and lifts them.
+  struct Stroke {
+    QPoint from;
+    QPoint to = from;
+  };
+  void Touch(const std::vector<Stroke>& _fingers, std::chrono::milliseconds _rest = {});
+  void Tap(const QString& _name);
+
   /// Saves a picture into the folder that PIECEMEAL_SCREENSHOTS names, if it names one.
   void Screenshot(const QString& _name);
   /// What the layouts have complained of: broken bindings, missing files and the like.
@@ -48,9 +59,12 @@ class TestWindow {
   QQuickWindow& Window() const;
 
  private:
+  QPoint Reach(const QString& _name);
+
   World& world;
   TestApp& app;
   QStringList warnings;
+  std::unique_ptr<QPointingDevice> touchScreen;
   std::unique_ptr<AppWindow> window;
 };
 
