@@ -87,6 +87,14 @@ TEST_F(PuzzlePageTest, ASortButtonSortsAlthoughTheTableSeesTheSameClick) {
   EXPECT_EQ(table.jigsaw.score.GetPuzzleMoves(), 1);
 }
 
+TEST_F(PuzzlePageTest, APressBesideAnOpenListClosesIt) {
+  window.Click("Graphics quality");
+  window.Click("Auto");
+  ASSERT_TRUE(window.Shows("Highest"));
+  window.Click(QPoint(640, 360));
+  EXPECT_FALSE(window.Shows("Highest"));
+}
+
 TEST_F(PuzzlePageTest, TheSelectButtonAndTheShiftKeyShareOneMode) {
   const auto lit = [&] {
     return window.Find("Select several pieces")->property("checked").toBool();

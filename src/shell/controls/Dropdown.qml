@@ -79,6 +79,8 @@ T.ComboBox {
         modal: true
         dim: false
         onOpened: {
+            // The box puts in a policy of its own, which takes a press anywhere in the window for one on itself.
+            closePolicy = T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside;
             const list = contentItem as ListView;
             list.forceLayout();
             list.positionViewAtIndex(control.currentIndex, ListView.Center);
