@@ -12,10 +12,12 @@ RowLayout {
     spacing: Theme.small
 
     Paragraph {
+        Layout.alignment: Qt.AlignTop
         text: total.label
         color: Theme.muted
     }
     Label {
+        Layout.alignment: Qt.AlignTop
         text: total.value
         font.weight: Font.DemiBold
     }

@@ -40,9 +40,8 @@ PageFrame {
                 }
             }
             Illustration {
-                Layout.alignment: Qt.AlignHCenter
+                Layout.fillWidth: true
                 visible: view.useWideLayout
-                implicitWidth: view.width * 0.36
                 implicitHeight: Theme.dp(150)
                 name: "loose-pieces"
             }

@@ -11,6 +11,14 @@ FocusScope {
     readonly property real belowPlayers: Math.max(players.y + players.height, belowBar)
 
     focus: true
+    // A page that lets the table show through is spared these controls.
+    opacity: Shell.currentPage === page ? 1 : 0
+
+    Behavior on opacity {
+        NumberAnimation {
+            duration: Theme.gentle
+        }
+    }
 
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter

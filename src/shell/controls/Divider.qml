@@ -2,8 +2,14 @@ import QtQuick
 import QtQuick.Layouts
 import Piecemeal.Shell
 
-Rectangle {
+Item {
     Layout.fillWidth: true
-    implicitHeight: Math.max(1, 1 / Theme.canvasScale)
-    color: Theme.line
+    implicitHeight: 1
+
+    // Whole pixels thick, whatever the canvas's scale and the layout's rounding.
+    Rectangle {
+        width: parent.width
+        height: Math.max(1, Math.floor(Theme.canvasScale)) / Theme.canvasScale
+        color: Theme.line
+    }
 }

@@ -5,15 +5,20 @@ import Piecemeal.Shell
 Button {
     id: control
 
+    // The tip would cover whatever the press has opened.
+    property bool used: false
+
     kind: Button.Quiet
     display: Button.IconOnly
     implicitWidth: implicitHeight
     horizontalPadding: 0
     radius: height / 2
     iconSize: Theme.dp(compact ? 15 : 18)
+    onPressed: used = true
+    onHoveredChanged: used = down
 
     Tip {
         text: control.text
-        wanted: control.visible && control.hovered && !control.down
+        wanted: control.visible && control.hovered && !control.used
     }
 }

@@ -65,6 +65,17 @@ Flickable {
         duration: Theme.gentle
         easing.type: Easing.OutCubic
     }
+    // Shows that there is more, and how much.
+    Rectangle {
+        parent: scroller
+        x: scroller.width - width - Theme.dp(2)
+        y: scroller.visibleArea.yPosition * scroller.height + Theme.small
+        width: Theme.tiny
+        height: scroller.visibleArea.heightRatio * scroller.height - 2 * Theme.small
+        radius: width / 2
+        visible: scroller.lastY > Theme.large
+        color: Theme.strongLine
+    }
     // Flickable's own wheel handling flings, which overshoots with a notched mouse wheel.
     MouseArea {
         width: scroller.width

@@ -38,6 +38,7 @@ Rectangle {
         Button {
             visible: bar.page.adminPanelShown
             implicitWidth: Theme.narrow ? implicitHeight : implicitContentWidth + Theme.huge
+            implicitHeight: Theme.dp(34)
             kind: Button.Light
             radius: height / 2
             display: Theme.narrow ? Button.IconOnly : Button.TextBesideIcon
