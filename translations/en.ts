@@ -108,7 +108,7 @@
 <message id="Help Page/start"><source/><translation>Starting a puzzle</translation></message>
 <message id="Help Page/start_text"><source/><translation>Pick a picture in the library and choose how many pieces to cut it into. Your progress is saved as you play, and My puzzles takes you back to it.</translation></message>
 <message id="Help Page/talk"><source/><translation>Chat and voice</translation></message>
-<message id="Help Page/talk_text"><source/><translation>Write in the chat or just talk. Tap a player's name to mute them for yourself, or your own to mute your microphone or raise your hand.</translation></message>
+<message id="Help Page/talk_text"><source/><translation>Write in the chat or just talk. Tap a player's name to mute them for yourself.</translation></message>
 <message id="Help Page/together"><source/><translation>Playing together</translation></message>
 <message id="Help Page/together_text"><source/><translation>Every puzzle has a join code of six characters. Friends type it on their home page and arrive at your table. You can also invite them by name or e-mail with the players button at the top of the table.</translation></message>
 <message id="Help Page/view"><source/><translation>Looking around</translation></message>
@@ -124,8 +124,8 @@
 <message id="Home Page/continue"><source/><translation>Continue</translation></message>
 <message id="Home Page/continue_text"><source/><translation>Pick up where you left off.</translation></message>
 <message id="Home Page/custom_puzzles_text"><source/><translation>Make puzzles from your own pictures.</translation></message>
-<message id="Home Page/happy_hour_not_scheduled"><source/><translation>none is planned just now</translation></message>
-<message id="Home Page/happy_hour_now"><source/><translation>it's on now: come and join in!</translation></message>
+<message id="Home Page/happy_hour_not_scheduled"><source/><translation>None is planned just now.</translation></message>
+<message id="Home Page/happy_hour_now"><source/><translation>It's on now: come and join in!</translation></message>
 <message id="Home Page/happy_hour_time"><source/><translation>{[date]} at {[time]}</translation></message>
 <message id="Home Page/headline"><source/><translation>Better together, piece by piece.</translation></message>
 <message id="Home Page/home_hi"><source/><translation>Hi, {[username]}!</translation></message>

@@ -108,7 +108,7 @@
 <message id="Help Page/start"><source/><translation>Empezar un puzle</translation></message>
 <message id="Help Page/start_text"><source/><translation>Elige una imagen de la biblioteca y en cuántas piezas cortarla. Tu progreso se guarda mientras juegas, y puedes retomarlo en Mis puzles.</translation></message>
 <message id="Help Page/talk"><source/><translation>Chat y voz</translation></message>
-<message id="Help Page/talk_text"><source/><translation>Escribe en el chat o, simplemente, habla. Toca el nombre de un jugador para dejar de oírlo, o el tuyo para silenciar tu micrófono o levantar la mano.</translation></message>
+<message id="Help Page/talk_text"><source/><translation>Escribe en el chat o, simplemente, habla. Toca el nombre de un jugador para dejar de oírlo.</translation></message>
 <message id="Help Page/together"><source/><translation>Jugar en compañía</translation></message>
 <message id="Help Page/together_text"><source/><translation>Cada puzle tiene un código de acceso de seis caracteres. Tus amigos lo escriben en su página de inicio y llegan a tu mesa. También puedes invitarlos por nombre o por correo con el botón de jugadores, en la parte superior de la mesa.</translation></message>
 <message id="Help Page/view"><source/><translation>Recorrer la mesa</translation></message>
@@ -124,8 +124,8 @@
 <message id="Home Page/continue"><source/><translation>Continuar</translation></message>
 <message id="Home Page/continue_text"><source/><translation>Sigue donde lo dejaste.</translation></message>
 <message id="Home Page/custom_puzzles_text"><source/><translation>Crea puzles con tus imágenes.</translation></message>
-<message id="Home Page/happy_hour_not_scheduled"><source/><translation>no hay ninguna prevista por ahora</translation></message>
-<message id="Home Page/happy_hour_now"><source/><translation>ya ha empezado: ¡únete!</translation></message>
+<message id="Home Page/happy_hour_not_scheduled"><source/><translation>No hay ninguna prevista por ahora.</translation></message>
+<message id="Home Page/happy_hour_now"><source/><translation>Ya ha empezado: ¡únete!</translation></message>
 <message id="Home Page/happy_hour_time"><source/><translation>{[date]}, {[time]}</translation></message>
 <message id="Home Page/headline"><source/><translation>Mejor juntos, pieza a pieza.</translation></message>
 <message id="Home Page/home_hi"><source/><translation>¡Hola, {[username]}!</translation></message>

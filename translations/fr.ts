@@ -108,7 +108,7 @@
 <message id="Help Page/start"><source/><translation>Commencer un puzzle</translation></message>
 <message id="Help Page/start_text"><source/><translation>Choisissez une image dans la bibliothèque, puis le nombre de pièces. Votre progression est enregistrée au fil du jeu, et vous la retrouvez dans Mes puzzles.</translation></message>
 <message id="Help Page/talk"><source/><translation>Chat et voix</translation></message>
-<message id="Help Page/talk_text"><source/><translation>Écrivez dans le chat ou parlez, tout simplement. Touchez le nom d’un joueur pour ne plus l’entendre, ou le vôtre pour couper votre micro ou lever la main.</translation></message>
+<message id="Help Page/talk_text"><source/><translation>Écrivez dans le chat ou parlez, tout simplement. Touchez le nom d’un joueur pour ne plus l’entendre.</translation></message>
 <message id="Help Page/together"><source/><translation>Jouer ensemble</translation></message>
 <message id="Help Page/together_text"><source/><translation>Chaque puzzle a un code d’accès de six caractères. Vos amis le saisissent sur leur page d’accueil et arrivent à votre table. Vous pouvez aussi les inviter par leur nom ou par e-mail avec le bouton des joueurs, en haut de la table.</translation></message>
 <message id="Help Page/view"><source/><translation>Explorer la table</translation></message>
@@ -124,8 +124,8 @@
 <message id="Home Page/continue"><source/><translation>Continuer</translation></message>
 <message id="Home Page/continue_text"><source/><translation>Reprenez là où vous en étiez.</translation></message>
 <message id="Home Page/custom_puzzles_text"><source/><translation>Créez des puzzles avec vos images.</translation></message>
-<message id="Home Page/happy_hour_not_scheduled"><source/><translation>rien de prévu pour le moment</translation></message>
-<message id="Home Page/happy_hour_now"><source/><translation>c’est maintenant : rejoignez-nous !</translation></message>
+<message id="Home Page/happy_hour_not_scheduled"><source/><translation>Rien de prévu pour le moment.</translation></message>
+<message id="Home Page/happy_hour_now"><source/><translation>C’est maintenant : rejoignez-nous !</translation></message>
 <message id="Home Page/happy_hour_time"><source/><translation>{[date]} à {[time]}</translation></message>
 <message id="Home Page/headline"><source/><translation>Mieux ensemble, pièce par pièce.</translation></message>
 <message id="Home Page/home_hi"><source/><translation>Bonjour, {[username]} !</translation></message>

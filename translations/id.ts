@@ -108,7 +108,7 @@
 <message id="Help Page/start"><source/><translation>Memulai puzzle</translation></message>
 <message id="Help Page/start_text"><source/><translation>Pilih gambar di galeri dan tentukan jumlah kepingnya. Kemajuanmu tersimpan selagi bermain, dan bisa dilanjutkan dari Puzzle saya.</translation></message>
 <message id="Help Page/talk"><source/><translation>Obrolan dan suara</translation></message>
-<message id="Help Page/talk_text"><source/><translation>Tulis di obrolan atau langsung bicara. Ketuk nama pemain untuk membisukannya bagimu, atau namamu sendiri untuk mematikan mikrofon atau mengangkat tangan.</translation></message>
+<message id="Help Page/talk_text"><source/><translation>Tulis di obrolan atau langsung bicara. Ketuk nama pemain untuk membisukannya bagimu.</translation></message>
 <message id="Help Page/together"><source/><translation>Bermain bersama</translation></message>
 <message id="Help Page/together_text"><source/><translation>Setiap puzzle punya kode gabung enam karakter. Teman mengetiknya di beranda mereka dan tiba di mejamu. Kamu juga bisa mengundang lewat nama atau email dengan tombol pemain di bagian atas meja.</translation></message>
 <message id="Help Page/view"><source/><translation>Melihat sekeliling</translation></message>
@@ -124,8 +124,8 @@
 <message id="Home Page/continue"><source/><translation>Lanjutkan</translation></message>
 <message id="Home Page/continue_text"><source/><translation>Teruskan yang belum selesai.</translation></message>
 <message id="Home Page/custom_puzzles_text"><source/><translation>Buat puzzle dari gambarmu sendiri.</translation></message>
-<message id="Home Page/happy_hour_not_scheduled"><source/><translation>belum ada jadwal saat ini</translation></message>
-<message id="Home Page/happy_hour_now"><source/><translation>sedang berlangsung: ayo ikut!</translation></message>
+<message id="Home Page/happy_hour_not_scheduled"><source/><translation>Belum ada jadwal saat ini.</translation></message>
+<message id="Home Page/happy_hour_now"><source/><translation>Sedang berlangsung: ayo ikut!</translation></message>
 <message id="Home Page/happy_hour_time"><source/><translation>{[date]} pukul {[time]}</translation></message>
 <message id="Home Page/headline"><source/><translation>Lebih seru bersama, keping demi keping.</translation></message>
 <message id="Home Page/home_hi"><source/><translation>Hai, {[username]}!</translation></message>

@@ -108,7 +108,7 @@
 <message id="Help Page/start"><source/><translation>Iniziare un puzzle</translation></message>
 <message id="Help Page/start_text"><source/><translation>Scegli un’immagine nella galleria e in quanti pezzi tagliarla. I progressi si salvano mentre giochi e li ritrovi in I miei puzzle.</translation></message>
 <message id="Help Page/talk"><source/><translation>Chat e voce</translation></message>
-<message id="Help Page/talk_text"><source/><translation>Scrivi in chat o parla e basta. Tocca il nome di un giocatore per non sentirlo più, o il tuo per spegnere il microfono o alzare la mano.</translation></message>
+<message id="Help Page/talk_text"><source/><translation>Scrivi in chat o parla e basta. Tocca il nome di un giocatore per non sentirlo più.</translation></message>
 <message id="Help Page/together"><source/><translation>Giocare insieme</translation></message>
 <message id="Help Page/together_text"><source/><translation>Ogni puzzle ha un codice di accesso di sei caratteri. Gli amici lo digitano nella loro home e arrivano al tuo tavolo. Puoi anche invitarli per nome o e-mail con il pulsante dei giocatori, in alto sul tavolo.</translation></message>
 <message id="Help Page/view"><source/><translation>Guardarsi intorno</translation></message>
@@ -124,8 +124,8 @@
 <message id="Home Page/continue"><source/><translation>Continua</translation></message>
 <message id="Home Page/continue_text"><source/><translation>Riprendi da dove avevi lasciato.</translation></message>
 <message id="Home Page/custom_puzzles_text"><source/><translation>Crea puzzle con le tue immagini.</translation></message>
-<message id="Home Page/happy_hour_not_scheduled"><source/><translation>nessuno in programma per ora</translation></message>
-<message id="Home Page/happy_hour_now"><source/><translation>è in corso: unisciti a noi!</translation></message>
+<message id="Home Page/happy_hour_not_scheduled"><source/><translation>Nessuno in programma per ora.</translation></message>
+<message id="Home Page/happy_hour_now"><source/><translation>È in corso: unisciti a noi!</translation></message>
 <message id="Home Page/happy_hour_time"><source/><translation>{[date]} alle {[time]}</translation></message>
 <message id="Home Page/headline"><source/><translation>Meglio insieme, pezzo dopo pezzo.</translation></message>
 <message id="Home Page/home_hi"><source/><translation>Ciao, {[username]}!</translation></message>

@@ -108,7 +108,7 @@
 <message id="Help Page/start"><source/><translation>Memulakan puzzle</translation></message>
 <message id="Help Page/start_text"><source/><translation>Pilih gambar dalam galeri dan tentukan bilangan kepingannya. Kemajuan anda disimpan semasa bermain, dan boleh disambung dari Puzzle saya.</translation></message>
 <message id="Help Page/talk"><source/><translation>Sembang dan suara</translation></message>
-<message id="Help Page/talk_text"><source/><translation>Tulis dalam sembang atau terus bercakap. Ketik nama pemain untuk meredamkannya bagi anda, atau nama sendiri untuk meredam mikrofon atau mengangkat tangan.</translation></message>
+<message id="Help Page/talk_text"><source/><translation>Tulis dalam sembang atau terus bercakap. Ketik nama pemain untuk meredamkannya bagi anda.</translation></message>
 <message id="Help Page/together"><source/><translation>Bermain bersama</translation></message>
 <message id="Help Page/together_text"><source/><translation>Setiap puzzle mempunyai kod sertai enam aksara. Rakan menaipnya di laman utama mereka dan tiba di meja anda. Anda juga boleh menjemput melalui nama atau e-mel dengan butang pemain di bahagian atas meja.</translation></message>
 <message id="Help Page/view"><source/><translation>Melihat sekeliling</translation></message>
@@ -124,8 +124,8 @@
 <message id="Home Page/continue"><source/><translation>Teruskan</translation></message>
 <message id="Home Page/continue_text"><source/><translation>Sambung dari tempat anda berhenti.</translation></message>
 <message id="Home Page/custom_puzzles_text"><source/><translation>Cipta puzzle daripada gambar sendiri.</translation></message>
-<message id="Home Page/happy_hour_not_scheduled"><source/><translation>tiada yang dirancang buat masa ini</translation></message>
-<message id="Home Page/happy_hour_now"><source/><translation>sedang berlangsung: jom sertai!</translation></message>
+<message id="Home Page/happy_hour_not_scheduled"><source/><translation>Tiada yang dirancang buat masa ini.</translation></message>
+<message id="Home Page/happy_hour_now"><source/><translation>Sedang berlangsung: jom sertai!</translation></message>
 <message id="Home Page/happy_hour_time"><source/><translation>{[date]}, pukul {[time]}</translation></message>
 <message id="Home Page/headline"><source/><translation>Lebih seronok bersama, sekeping demi sekeping.</translation></message>
 <message id="Home Page/home_hi"><source/><translation>Hai, {[username]}!</translation></message>

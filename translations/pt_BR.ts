@@ -108,7 +108,7 @@
 <message id="Help Page/start"><source/><translation>Começar um quebra-cabeça</translation></message>
 <message id="Help Page/start_text"><source/><translation>Escolha uma imagem na biblioteca e em quantas peças cortá-la. Seu progresso é salvo enquanto você joga, e é só retomar em Meus jogos.</translation></message>
 <message id="Help Page/talk"><source/><translation>Chat e voz</translation></message>
-<message id="Help Page/talk_text"><source/><translation>Escreva no chat ou simplesmente fale. Toque no nome de um jogador para deixar de ouvi-lo, ou no seu para silenciar o microfone ou levantar a mão.</translation></message>
+<message id="Help Page/talk_text"><source/><translation>Escreva no chat ou simplesmente fale. Toque no nome de um jogador para deixar de ouvi-lo.</translation></message>
 <message id="Help Page/together"><source/><translation>Jogar junto</translation></message>
 <message id="Help Page/together_text"><source/><translation>Todo quebra-cabeça tem um código de acesso de seis caracteres. Seus amigos o digitam na página inicial e chegam à sua mesa. Você também pode convidá-los por nome ou e-mail pelo botão de jogadores, no alto da mesa.</translation></message>
 <message id="Help Page/view"><source/><translation>Explorar a mesa</translation></message>
@@ -124,8 +124,8 @@
 <message id="Home Page/continue"><source/><translation>Continuar</translation></message>
 <message id="Home Page/continue_text"><source/><translation>Retome de onde parou.</translation></message>
 <message id="Home Page/custom_puzzles_text"><source/><translation>Crie jogos com suas imagens.</translation></message>
-<message id="Home Page/happy_hour_not_scheduled"><source/><translation>nenhum marcado por enquanto</translation></message>
-<message id="Home Page/happy_hour_now"><source/><translation>está rolando agora: venha!</translation></message>
+<message id="Home Page/happy_hour_not_scheduled"><source/><translation>Nenhum marcado por enquanto.</translation></message>
+<message id="Home Page/happy_hour_now"><source/><translation>Está rolando agora: venha!</translation></message>
 <message id="Home Page/happy_hour_time"><source/><translation>{[date]}, às {[time]}</translation></message>
 <message id="Home Page/headline"><source/><translation>Melhor juntos, peça por peça.</translation></message>
 <message id="Home Page/home_hi"><source/><translation>Oi, {[username]}!</translation></message>

@@ -108,7 +108,7 @@
 <message id="Help Page/start"><source/><translation>Kuanzisha fumbo</translation></message>
 <message id="Help Page/start_text"><source/><translation>Chagua picha katika maktaba na idadi ya vipande vyake. Maendeleo yako huhifadhiwa unapocheza, na utayapata katika Mafumbo yangu.</translation></message>
 <message id="Help Page/talk"><source/><translation>Gumzo na sauti</translation></message>
-<message id="Help Page/talk_text"><source/><translation>Andika kwenye gumzo au zungumza tu. Gusa jina la mchezaji ili usimsikie, au jina lako ili kuzima maikrofoni yako au kuinua mkono.</translation></message>
+<message id="Help Page/talk_text"><source/><translation>Andika kwenye gumzo au zungumza tu. Gusa jina la mchezaji ili usimsikie.</translation></message>
 <message id="Help Page/together"><source/><translation>Kucheza pamoja</translation></message>
 <message id="Help Page/together_text"><source/><translation>Kila fumbo lina msimbo wa kujiunga wa herufi sita. Marafiki huuandika kwenye ukurasa wao wa mwanzo na kufika mezani kwako. Unaweza pia kuwaalika kwa jina au barua pepe kupitia kitufe cha wachezaji kilicho juu ya meza.</translation></message>
 <message id="Help Page/view"><source/><translation>Kutazama huku na kule</translation></message>
@@ -124,8 +124,8 @@
 <message id="Home Page/continue"><source/><translation>Endelea</translation></message>
 <message id="Home Page/continue_text"><source/><translation>Endelea ulipoachia.</translation></message>
 <message id="Home Page/custom_puzzles_text"><source/><translation>Tengeneza mafumbo kwa picha zako.</translation></message>
-<message id="Home Page/happy_hour_not_scheduled"><source/><translation>hakuna iliyopangwa kwa sasa</translation></message>
-<message id="Home Page/happy_hour_now"><source/><translation>inaendelea sasa: karibu ujiunge!</translation></message>
+<message id="Home Page/happy_hour_not_scheduled"><source/><translation>Hakuna iliyopangwa kwa sasa.</translation></message>
+<message id="Home Page/happy_hour_now"><source/><translation>Inaendelea sasa: karibu ujiunge!</translation></message>
 <message id="Home Page/happy_hour_time"><source/><translation>{[date]}, {[time]}</translation></message>
 <message id="Home Page/headline"><source/><translation>Pamoja ni raha, kipande kwa kipande.</translation></message>
 <message id="Home Page/home_hi"><source/><translation>Habari, {[username]}!</translation></message>
