@@ -19,6 +19,7 @@ class TableUnderlay {
   const Navigator& navigator;
   const Scene& scene;
   TableView view;
+  bool hasPicture = false;
 };
 
 }  // namespace piecemeal
