@@ -14,7 +14,7 @@ enum class MouseButton { Left, Right, Middle };
 // clang-format off
 /// The keys that the table and the shortcuts listen to. Typing goes to the pages' own fields.
 enum class Key {
-  A, C, D, E, I, Q, S, U, W, X, Z, F2,
+  A, D, E, I, Q, S, U, W, X, Z, F2,
   UpArrow, DownArrow, LeftArrow, RightArrow,
   LeftShift, RightShift, LeftControl, RightControl, RightCommand,
   Count

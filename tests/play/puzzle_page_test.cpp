@@ -175,6 +175,10 @@ TEST_F(PuzzlePageTest, WheelAndArrowKeysZoomOnlyWhenNoControlUsesThem) {
   window.Click("Close");
   EXPECT_TRUE(keyZooms(Qt::Key_Down));
   EXPECT_EQ(table.qualityMenu.property("choice"), 2);
+
+  window.Click("Help");
+  window.Click("Back");
+  EXPECT_TRUE(keyZooms(Qt::Key_Up)) << "A page that is gone scrolls no more";
 }
 
 TEST_F(PuzzlePageTest, TheLogFollowsNewMessagesUnlessItIsScrolledBack) {

@@ -38,7 +38,7 @@ std::optional<Key> ToKey(const QKeyEvent& _event) {
       {Qt::Key_Q, 24, Key::Q}, {Qt::Key_S, 39, Key::S}, {Qt::Key_U, 30, Key::U}, {Qt::Key_W, 25, Key::W},
       {Qt::Key_X, 53, Key::X}, {Qt::Key_Z, 52, Key::Z}, {Qt::Key_Up, 111, Key::UpArrow},
       {Qt::Key_Down, 116, Key::DownArrow}, {Qt::Key_Left, 113, Key::LeftArrow},
-      {Qt::Key_Right, 114, Key::RightArrow}, {Qt::Key_C, 54, Key::C}, {Qt::Key_F2, 68, Key::F2},
+      {Qt::Key_Right, 114, Key::RightArrow}, {Qt::Key_F2, 68, Key::F2},
   };
   // clang-format on
   const quint32 symbol = _event.nativeVirtualKey();
