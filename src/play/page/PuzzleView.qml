@@ -21,8 +21,11 @@ FocusScope {
     }
 
     Rectangle {
+        // Where no name tags are, it goes up into the bar and leaves the picture clear.
+        readonly property bool inBar: view.page.numMembersText === "" && width < bar.freeWidth
+
         anchors.horizontalCenter: parent.horizontalCenter
-        y: view.belowPlayers + Theme.tiny + (Theme.narrow ? readouts.height : 0)
+        y: inBar ? bar.y : view.belowPlayers + Theme.tiny + (Theme.narrow ? readouts.height : 0)
         width: title.width + 2 * Theme.large
         height: title.height + Theme.medium
         radius: Theme.cardRadius

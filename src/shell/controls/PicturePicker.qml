@@ -17,6 +17,13 @@ Item {
             dialog.open();
         }
     }
+    // Where the desktop has no dialog of its own, the toolkit's is drawn in this window and would melt into the page.
+    Rectangle {
+        parent: picker.Window.contentItem
+        anchors.fill: parent
+        visible: dialog.visible
+        color: Theme.scrim
+    }
     FileDialog {
         id: dialog
 
