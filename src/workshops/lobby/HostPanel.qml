@@ -11,7 +11,6 @@ Rectangle {
     property real scrollHeight
     readonly property real tabsHeight: tabs.y + tabs.height + Theme.dp(2)
 
-    height: tabsHeight + scrollHeight
     color: Theme.page
 
     // A press beside the controls ends the edit of a text field.

@@ -66,6 +66,7 @@ FocusScope {
         x: Theme.narrow ? 0 : Theme.small
         y: bar.height + x
         width: Theme.narrow ? view.width : Math.min(Theme.dp(370), view.width / 2)
+        height: Theme.narrow ? stage.height : tabsHeight + scrollHeight
         scrollHeight: Math.min(0.8 * view.height, view.height - y - tabsHeight - (Theme.narrow ? view.footerHeight : x))
         radius: Theme.narrow ? 0 : Theme.cardRadius
         visible: view.panelShown
