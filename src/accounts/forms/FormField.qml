@@ -38,6 +38,8 @@ Field {
         visible: field.secret
         text: field.secret ? field.text : ""
         Accessible.name: field.label
+        // The toolkit keeps a password field's name from screen readers.
+        Accessible.description: field.label
         onTextEdited: field.edited(text)
         onAccepted: field.accepted()
     }

@@ -84,6 +84,7 @@ Rectangle {
                 onClicked: Shell.header.OnClick_ContactUs()
             }
             NavButton {
+                visible: !Shell.account.created_password
                 text: Terms.get("Menu/log_in")
                 onClicked: Shell.header.OnClick_LogIn()
             }
