@@ -60,6 +60,7 @@
 <message id="General/choose_picture"><source/><translation>Choose a picture</translation></message>
 <message id="General/close"><source/><translation>Close</translation></message>
 <message id="General/created_info"><source/><translation>Created by {[username]} on {[date]}</translation></message>
+<message id="General/day_format"><source/><translation>dddd, MMMM dd</translation></message>
 <message id="General/details"><source/><translation>Details</translation></message>
 <message id="General/email"><source/><translation>E-mail address</translation></message>
 <message id="General/exit"><source/><translation>Exit</translation></message>

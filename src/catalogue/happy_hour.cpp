@@ -1,7 +1,6 @@
 #include "catalogue/happy_hour.h"
 
-#include "platform/localization.h"
-#include "platform/platform.h"
+#include "shell/language.h"
 #include "shell/shell.h"
 #include "shell/state/server_time.h"
 #include "shell/state/service_info.h"
@@ -17,10 +16,10 @@ HappyHour::HappyHour(const Shell& _shell) : shell(_shell) {
 }
 
 QString HappyHour::Announce(const QString& _term) const {
-  const QLocale locale = shell.platform.localization.Locale();
+  const Language& language = shell.language;
   const QDateTime& start = shell.service.happyHourTime;
-  return locale.toLower(shell.Translate(_term, {{"date", locale.toString(start, "dddd, MMMM dd")},
-                                                {"time", locale.toString(start, "h:mm AP")}}));
+  return language.ToLower(shell.Translate(_term, {{"date", language.LongDay(start.date())},
+                                                  {"time", language.TimeOfDay(start.time())}}));
 }
 
 }  // namespace piecemeal

@@ -9,6 +9,7 @@
 #include "records/instance_progress.h"
 #include "records/registry.h"
 #include "shell/connect_task.h"
+#include "shell/language.h"
 #include "shell/navigator.h"
 #include "shell/news.h"
 #include "shell/state/account.h"
@@ -26,7 +27,7 @@ QStringList MyPuzzlesPage::SortByOptions() const {
   for (const char* term : {"My Puzzles Page/sort_by_most_recently_played",
                            "My Puzzles Page/sort_by_nearest_to_completion",
                            "My Puzzles Page/sort_by_host", "My Puzzles Page/sort_by_completed"}) {
-    options << shell.Translate(term).toLower();
+    options << shell.language.ToLower(shell.Translate(term));
   }
   return options;
 }

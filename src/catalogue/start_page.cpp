@@ -32,7 +32,7 @@ void StartPage::Init(int _puzzleID) {
 }
 
 QStringList StartPage::NumPiecesOptions() const {
-  const QString pieces = shell.Translate("Start Page/pieces").toLower();
+  const QString pieces = shell.language.ToLower(shell.Translate("Start Page/pieces"));
   QStringList labels;
   for (const QSize size : size_options)
     labels << QString::number(ShownPieceCount(size)) + ' ' + pieces;

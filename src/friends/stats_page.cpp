@@ -1,11 +1,8 @@
 #include "friends/stats_page.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 
 #include "link/web_service.h"
-#include "platform/localization.h"
-#include "platform/platform.h"
 #include "shell/language.h"
 #include "shell/notification.h"
 #include "shell/reply_judge.h"
@@ -13,15 +10,6 @@
 #include "shell/state/server_time.h"
 
 namespace piecemeal {
-namespace {
-
-/// What stands between the numbers of a short date in that locale.
-QString DateSeparator(const QLocale& _locale) {
-  static const QRegularExpression SEPARATOR("[^dMy]");
-  return SEPARATOR.match(_locale.dateFormat(QLocale::ShortFormat)).captured();
-}
-
-}  // namespace
 
 StatsPage::StatsPage(Shell& _shell)
     : Page(_shell, PageId::Stats, QUrl("qrc:/Piecemeal/Friends/StatsView.qml")),
@@ -46,11 +34,8 @@ QString StatsPage::StartDate() const {
   constexpr double YEAR_9999 = 253'370'764'800;
   const auto created =
       static_cast<std::int64_t>(std::clamp(shell.account.creation_time, 0.0, YEAR_9999));
-  const QDate date =
-      ServerTime::UnixTimeToDateTime(created - shell.serverTime.serverTimeDelta).date();
-  const QStringList numbers = {QString::number(date.month()), QString::number(date.day()),
-                               QString::number(date.year() % 100)};
-  return numbers.join(DateSeparator(shell.platform.localization.Locale()));
+  return shell.language.ShortDate(
+      ServerTime::UnixTimeToDateTime(created - shell.serverTime.serverTimeDelta).date());
 }
 
 void StatsPage::ShowRanks(const Json& _resultJSON) {

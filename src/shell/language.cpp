@@ -84,6 +84,27 @@ QString Language::Translate(const QString& _term) const {
   return platform.localization.Translate(_term);
 }
 
+QString Language::ShortDate(QDate _date) const {
+  constexpr int CENTURY = 100;
+  if (curLanguage != ENGLISH)
+    return platform.localization.Locale().toString(_date, QLocale::ShortFormat);
+  return QString("%1/%2/%3").arg(_date.month()).arg(_date.day()).arg(_date.year() % CENTURY);
+}
+
+QString Language::LongDay(QDate _date) const {
+  // A locale's own long format always has the year in it.
+  return platform.localization.Locale().toString(_date, Translate("General/day_format"));
+}
+
+QString Language::TimeOfDay(QTime _time) const {
+  return platform.localization.Locale().toString(_time, QLocale::ShortFormat);
+}
+
+QString Language::ToLower(const QString& _text) const {
+  const QLocale locale = platform.localization.Locale();
+  return locale.language() == QLocale::German ? _text : locale.toLower(_text);
+}
+
 QStringList Language::Names() {
   QStringList names;
   for (const Entry& language : LANGUAGES) names << language.name;

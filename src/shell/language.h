@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 #include <QStringList>
 
@@ -27,6 +28,14 @@ class Language : public QObject, public Translator {
   Language(const Platform& _platform, News& _news, Scheduler& _scheduler);
 
   Q_INVOKABLE QString Translate(const QString& _term) const override;
+
+  /// In figures, ordered as the language's readers expect: "3/7/21" in English.
+  QString ShortDate(QDate _date) const;
+  /// The weekday, the month and the day, in words.
+  QString LongDay(QDate _date) const;
+  QString TimeOfDay(QTime _time) const;
+  /// German is left as it is, because its capitals are a matter of spelling.
+  QString ToLower(const QString& _text) const;
 
   /// At start-up: takes the stored language, or else the device's.
   void PopulateLanguageDropdown();

@@ -2,16 +2,15 @@
 
 #include <chrono>
 
+#include "shell/language.h"
 #include "shell/shell.h"
 #include "shell/state/server_time.h"
 
 namespace piecemeal {
 
 QString ShortDate(const Shell& _shell, std::int64_t _timestamp) {
-  constexpr int CENTURY = 100;
-  const QDate day =
-      ServerTime::UnixTimeToDateTime(_timestamp - _shell.serverTime.serverTimeDelta).date();
-  return QStringLiteral("%1/%2/%3").arg(day.month()).arg(day.day()).arg(day.year() % CENTURY);
+  return _shell.language.ShortDate(
+      ServerTime::UnixTimeToDateTime(_timestamp - _shell.serverTime.serverTimeDelta).date());
 }
 
 QString GetDateString(const Shell& _shell, std::int64_t _timestamp) {

@@ -34,13 +34,12 @@ TEST_F(InfoPageTest, CountsWhatIsOnTheBoardNowRatherThanWhatWasLastSaved) {
   host.app.GoTo(PageId::Puzzle);
   host.Place(2, 1);
   host.Place(3, 1);
-  host.app.device.systemLocale = QLocale(QLocale::German);
   instance->completion_time = instance->creation_time + 86400;
   instance->time_elapsed = 30 * 3600 + 125.9;
   Reopen();
   EXPECT_EQ(page.progressText, "37%");
   EXPECT_TRUE(page.statsText.contains("3 of 8 (38%)"));
-  EXPECT_TRUE(page.statsText.endsWith("Finished on 3.8.21, in 30 h 2 min 5 s\n"));
+  EXPECT_TRUE(page.statsText.endsWith("Finished on 3/8/21, in 30 h 2 min 5 s\n"));
 }
 
 TEST_F(InfoPageTest, RanksThePlayersAndAlwaysListsTheLocalOne) {

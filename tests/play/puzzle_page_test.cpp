@@ -1,3 +1,4 @@
+#include <QInputMethodEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -179,6 +180,28 @@ TEST_F(PuzzlePageTest, WheelAndArrowKeysZoomOnlyWhenNoControlUsesThem) {
   window.Click("Help");
   window.Click("Back");
   EXPECT_TRUE(keyZooms(Qt::Key_Up)) << "A page that is gone scrolls no more";
+}
+
+TEST_F(PuzzlePageTest, AMessageIsNotSentWhileAnInputMethodIsComposingIt) {
+  const auto compose = [&](const QString& _preedit, const QString& _commit) {
+    QInputMethodEvent event(_preedit, {});
+    event.setCommitString(_commit);
+    QCoreApplication::sendEvent(window.Window().focusObject(), &event);
+    window.Settle();
+  };
+  OpenChat();
+  window.Press(Qt::Key_Return);
+  compose("そら", "");
+  compose("", "空");
+  compose("です", "");
+  EXPECT_EQ(window.Find("Write a message")->property("displayText"), "空です");
+  window.Press(Qt::Key_Return);
+  EXPECT_FALSE(window.Shows("Ann: 空"));
+  ASSERT_EQ(window.Focused(), "Write a message");
+
+  compose("", "です");
+  window.Press(Qt::Key_Return);
+  EXPECT_TRUE(window.Shows("Ann: 空です"));
 }
 
 TEST_F(PuzzlePageTest, TheLogFollowsNewMessagesUnlessItIsScrolledBack) {

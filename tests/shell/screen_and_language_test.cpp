@@ -1,3 +1,5 @@
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 #include "support/app/bare_shell.h"
@@ -65,6 +67,37 @@ TEST(Languages, AChangeAfterStartUpRebuildsTheLists) {
   app.shell.language.OnChange_Language(11);
   EXPECT_EQ(rebuilt, 1);
   EXPECT_EQ(app.preferences.GetString("language"), "Portugese (Brazil)");
+}
+
+TEST(Languages, DatesAndTimesAreWrittenAsTheChosenLanguageWritesThem) {
+  const struct {
+    QString name;
+    QString shortDate;
+    QString announced;
+  } CASES[] = {
+      {"English", "3/7/21", "sunday, march 07 6:30 pm"},
+      {"Deutsch", "07.03.21", "Sonntag, 7. März 18:30"},
+      {"日本語", "2021/03/07", "3月7日（日） 18:30"},
+  };
+  const QDate day(2021, 3, 7);
+  for (const auto& [name, shortDate, announced] : CASES) {
+    BareShell app;
+    Language& language = app.shell.language;
+    language.OnChange_Language(static_cast<int>(Language::Names().indexOf(name)));
+    EXPECT_EQ(language.ShortDate(day), shortDate);
+    EXPECT_EQ(language.ToLower(language.LongDay(day) + ' ' + language.TimeOfDay({18, 30})),
+              announced);
+  }
+}
+
+TEST(Languages, EveryOneOnOfferHasItsOwnTexts) {
+  BareShell app;
+  QSet<QString> texts;
+  for (int position = 0; position < Language::Names().size(); ++position) {
+    app.shell.language.OnChange_Language(position);
+    texts << app.shell.Translate("About Page/story_table");
+  }
+  EXPECT_EQ(texts.size(), 15);
 }
 
 TEST(Languages, ANameThatLooksLikeAPlaceholderStaysAName) {

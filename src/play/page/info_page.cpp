@@ -102,15 +102,8 @@ QString InfoPage::Statistics(const PuzzleInstanceInfo& _instance) const {
 }
 
 QString InfoPage::DateText(std::int64_t _serverTime) const {
-  const QDate date =
-      ServerTime::UnixTimeToDateTime(_serverTime - shell.serverTime.serverTimeDelta).date();
-  // The order of the parts is fixed; only the mark between them is the locale's.
-  const QString format = shell.platform.device.SystemLocale().dateFormat(QLocale::ShortFormat);
-  const auto* mark =
-      std::ranges::find_if(format, [](QChar _each) { return QString("/.-").contains(_each); });
-  return QStringList{QString::number(date.month()), QString::number(date.day()),
-                     QString::number(date.year() % HUNDRED)}
-      .join(mark == format.end() ? QChar('/') : *mark);
+  return shell.language.ShortDate(
+      ServerTime::UnixTimeToDateTime(_serverTime - shell.serverTime.serverTimeDelta).date());
 }
 
 void InfoPage::AddEntry(int _userID, int _numConnectionsMade, int _totalConnections) {

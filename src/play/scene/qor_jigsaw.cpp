@@ -55,7 +55,7 @@ void QorJigsaw::SetupPuzzleBox(const QImage& _image, const QString& _title, glm:
       .title = _title,
       .artistText = _puzzleInfo.GetArtistText(BOX_ARTICLE_COLOR, shell.settings.defaultArtistName),
       .numPiecesText = QString::number(_size.x * _size.y),
-      .piecesText = shell.Translate("Start Page/pieces").toLower(),
+      .piecesText = shell.language.ToLower(shell.Translate("Start Page/pieces")),
       .sizeText = shell.Translate("General/size") + ": " + measure +
                   shell.Translate("General/inches_abbreviation"),
       .brand = shell.Translate("General/app_name"),

@@ -36,6 +36,9 @@ T.TextField {
     onAccepted: finishEdit()
     onActiveFocusChanged: if (!activeFocus && edited)
         finishEdit()
+    // While an input method is composing, Enter belongs to it.
+    Keys.onReturnPressed: event => event.accepted = preeditText !== ""
+    Keys.onEnterPressed: event => event.accepted = preeditText !== ""
 
     background: FieldFrame {
         focused: control.activeFocus
