@@ -68,7 +68,7 @@
 <message id="General/cancel"><source/><translation>Abbrechen</translation></message>
 <message id="General/choose_picture"><source/><translation>Bild auswählen</translation></message>
 <message id="General/close"><source/><translation>Schließen</translation></message>
-<message id="General/created_info"><source/><translation>Erstellt von {[username]} am {[date]}</translation></message>
+<message id="General/created_info"><source/><translation>Von {[username]}, {[date]}</translation></message>
 <message id="General/day_format"><source/><translation>dddd, d. MMMM</translation></message>
 <message id="General/details"><source/><translation>Details</translation></message>
 <message id="General/email"><source/><translation>E-Mail-Adresse</translation></message>
@@ -434,7 +434,7 @@
 <message id="Workshop Page/no_pictures"><source/><translation>Noch keine Bilder. Füge eines hinzu und klicke darauf, um es allen zu zeigen.</translation></message>
 <message id="Workshop Page/nobody_here"><source/><translation>Noch ist sonst niemand hier.</translation></message>
 <message id="Workshop Page/open_breakouts"><source/><translation>Teamphase starten</translation></message>
-<message id="Workshop Page/picture_address"><source/><translation>Oder Webadresse einfügen</translation></message>
+<message id="Workshop Page/picture_address"><source/><translation>Oder Link einfügen</translation></message>
 <message id="Workshop Page/remove"><source/><translation>Entfernen</translation></message>
 <message id="Workshop Page/reset_code"><source/><translation>Neuer Code</translation></message>
 <message id="Workshop Page/select_all"><source/><translation>Alle wählen</translation></message>

@@ -68,7 +68,7 @@
 <message id="General/cancel"><source/><translation>Отмена</translation></message>
 <message id="General/choose_picture"><source/><translation>Выбрать картинку</translation></message>
 <message id="General/close"><source/><translation>Закрыть</translation></message>
-<message id="General/created_info"><source/><translation>Автор: {[username]}, создано {[date]}</translation></message>
+<message id="General/created_info"><source/><translation>Автор: {[username]}, {[date]}</translation></message>
 <message id="General/day_format"><source/><translation>d MMMM (dddd)</translation></message>
 <message id="General/details"><source/><translation>Подробнее</translation></message>
 <message id="General/email"><source/><translation>Эл. почта</translation></message>
@@ -301,7 +301,7 @@
 <message id="Puzzle Page/form_comment"><source/><translation>Ваш отзыв</translation></message>
 <message id="Puzzle Page/form_email"><source/><translation>Эл. почта (необязательно)</translation></message>
 <message id="Puzzle Page/form_name"><source/><translation>Ваше имя</translation></message>
-<message id="Puzzle Page/form_state"><source/><translation>Регион или страна (необязательно)</translation></message>
+<message id="Puzzle Page/form_state"><source/><translation>Страна (необязательно)</translation></message>
 <message id="Puzzle Page/form_text"><source/><translation>Поделитесь впечатлениями.</translation></message>
 <message id="Puzzle Page/friends"><source/><translation>Игроки и приглашения</translation></message>
 <message id="Puzzle Page/leave"><source/><translation>Выйти из пазла</translation></message>

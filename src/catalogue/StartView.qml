@@ -83,11 +83,16 @@ PageFrame {
                     checked: view.page.open
                     onToggled: view.page.open = checked
                 }
-                RowLayout {
+                GridLayout {
                     Layout.topMargin: Theme.dp(10)
-                    spacing: Theme.dp(10)
+                    // In some languages the two don't fit side by side.
+                    columns: start.implicitWidth + columnSpacing + invite.implicitWidth <= parent.width ? 2 : 1
+                    columnSpacing: Theme.dp(10)
+                    rowSpacing: Theme.small
 
                     Button {
+                        id: start
+
                         Layout.fillWidth: true
                         kind: Button.Primary
                         iconName: "play-fill"
@@ -95,6 +100,8 @@ PageFrame {
                         onClicked: view.page.OnClick_StartPuzzle()
                     }
                     Button {
+                        id: invite
+
                         Layout.fillWidth: true
                         iconName: "person-plus"
                         text: Terms.get("Start Page/start_and_invite")
