@@ -118,7 +118,7 @@
 <message id="Help Page/start"><source/><translation>እንቆቅልሽ መጀመር</translation></message>
 <message id="Help Page/start_text"><source/><translation>ከቤተ ሥዕሉ ሥዕልና የቁርጥራጮችን ብዛት ይምረጡ። ሂደትዎ በራሱ ይቀመጣል፤ በ«የእኔ እንቆቅልሾች» በኩል ይመለሱበታል።</translation></message>
 <message id="Help Page/talk"><source/><translation>ውይይት እና ድምፅ</translation></message>
-<message id="Help Page/talk_text"><source/><translation>በውይይቱ ይጻፉ ወይም በቀጥታ ያውሩ። የተጫዋችን ድምፅ ለራስዎ ለማጥፋት ስሙን ይንኩ፤ ማይክሮፎንዎን ለማጥፋት ወይም እጅ ለማውጣት የራስዎን ስም ይንኩ።</translation></message>
+<message id="Help Page/talk_text"><source/><translation>በውይይቱ ይጻፉ ወይም በቀጥታ ያውሩ። የተጫዋችን ድምፅ ለራስዎ ለማጥፋት ስሙን ይንኩ።</translation></message>
 <message id="Help Page/together"><source/><translation>አብሮ መጫወት</translation></message>
 <message id="Help Page/together_text"><source/><translation>እያንዳንዱ እንቆቅልሽ ባለ ስድስት ቁምፊ ኮድ አለው። ጓደኞችዎ በመነሻ ገጻቸው ላይ አስገብተው ወደ ጠረጴዛዎ ይመጣሉ። ከጠረጴዛው በላይ ባለው የተጫዋቾች አዝራር በስም ወይም በኢሜይል መጋበዝም ይችላሉ።</translation></message>
 <message id="Help Page/view"><source/><translation>ዙሪያውን ማየት</translation></message>
@@ -129,7 +129,7 @@
 <message id="Home Page/continue"><source/><translation>ቀጥል</translation></message>
 <message id="Home Page/continue_text"><source/><translation>ካቆሙበት ይቀጥሉ።</translation></message>
 <message id="Home Page/custom_puzzles_text"><source/><translation>ከራስዎ ሥዕሎች እንቆቅልሽ ይሥሩ።</translation></message>
-<message id="Home Page/happy_hour_not_scheduled"><source/><translation>ለጊዜው የታቀደ የለም</translation></message>
+<message id="Home Page/happy_hour_not_scheduled"><source/><translation>ለጊዜው የታቀደ የለም።</translation></message>
 <message id="Home Page/happy_hour_now"><source/><translation>አሁን እየተካሄደ ነው፤ ይቀላቀሉ!</translation></message>
 <message id="Home Page/happy_hour_time"><source/><translation>{[date]} በ{[time]}</translation></message>
 <message id="Home Page/headline"><source/><translation>ቁራጭ በቁራጭ፣ በአንድነት።</translation></message>

@@ -118,7 +118,7 @@
 <message id="Help Page/start"><source/><translation>Ein Puzzle beginnen</translation></message>
 <message id="Help Page/start_text"><source/><translation>Such dir in der Bibliothek ein Bild aus und wähle die Zahl der Teile. Dein Fortschritt wird laufend gespeichert, und unter „Meine Puzzles“ geht es weiter.</translation></message>
 <message id="Help Page/talk"><source/><translation>Chat und Sprache</translation></message>
-<message id="Help Page/talk_text"><source/><translation>Schreib im Chat oder sprich einfach. Tippe auf einen Namen, um die Person für dich stummzuschalten, oder auf deinen eigenen, um dein Mikrofon auszuschalten oder dich zu melden.</translation></message>
+<message id="Help Page/talk_text"><source/><translation>Schreib im Chat oder sprich einfach. Tippe auf einen Namen, um die Person für dich stummzuschalten.</translation></message>
 <message id="Help Page/together"><source/><translation>Gemeinsam spielen</translation></message>
 <message id="Help Page/together_text"><source/><translation>Jedes Puzzle hat einen sechsstelligen Beitrittscode. Freunde geben ihn auf ihrer Startseite ein und kommen an deinen Tisch. Über die Spieler-Schaltfläche oben am Tisch kannst du sie auch per Name oder E-Mail einladen.</translation></message>
 <message id="Help Page/view"><source/><translation>Sich umsehen</translation></message>
@@ -129,7 +129,7 @@
 <message id="Home Page/continue"><source/><translation>Weiterspielen</translation></message>
 <message id="Home Page/continue_text"><source/><translation>Mach weiter, wo du aufgehört hast.</translation></message>
 <message id="Home Page/custom_puzzles_text"><source/><translation>Mach Puzzles aus deinen Bildern.</translation></message>
-<message id="Home Page/happy_hour_not_scheduled"><source/><translation>Zurzeit ist keine geplant</translation></message>
+<message id="Home Page/happy_hour_not_scheduled"><source/><translation>Zurzeit ist keine geplant.</translation></message>
 <message id="Home Page/happy_hour_now"><source/><translation>Läuft gerade – mach mit!</translation></message>
 <message id="Home Page/happy_hour_time"><source/><translation>{[date]} um {[time]}</translation></message>
 <message id="Home Page/headline"><source/><translation>Gemeinsam, Teil für Teil.</translation></message>

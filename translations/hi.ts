@@ -118,7 +118,7 @@
 <message id="Help Page/start"><source/><translation>पहेली शुरू करना</translation></message>
 <message id="Help Page/start_text"><source/><translation>लाइब्रेरी से तस्वीर और टुकड़ों की संख्या चुनें। प्रगति अपने आप सहेजी जाती है, और ‘मेरी पहेलियाँ’ से आप उस पर लौट सकते हैं।</translation></message>
 <message id="Help Page/talk"><source/><translation>चैट और आवाज़</translation></message>
-<message id="Help Page/talk_text"><source/><translation>चैट में लिखें या सीधे बोलें। किसी को अपने लिए म्यूट करने के लिए उसके नाम पर टैप करें; माइक बंद करने या हाथ उठाने के लिए अपने नाम पर।</translation></message>
+<message id="Help Page/talk_text"><source/><translation>चैट में लिखें या सीधे बोलें। किसी को अपने लिए म्यूट करने के लिए उसके नाम पर टैप करें।</translation></message>
 <message id="Help Page/together"><source/><translation>साथ खेलना</translation></message>
 <message id="Help Page/together_text"><source/><translation>हर पहेली का छह वर्णों का कोड होता है। दोस्त उसे होम पेज पर डालकर आपकी मेज़ पर आ जाते हैं। मेज़ के ऊपर खिलाड़ियों वाले बटन से आप उन्हें नाम या ईमेल से भी बुला सकते हैं।</translation></message>
 <message id="Help Page/view"><source/><translation>इधर-उधर देखना</translation></message>
@@ -129,7 +129,7 @@
 <message id="Home Page/continue"><source/><translation>जारी रखें</translation></message>
 <message id="Home Page/continue_text"><source/><translation>जहाँ छोड़ा था, वहीं से खेलें।</translation></message>
 <message id="Home Page/custom_puzzles_text"><source/><translation>अपनी तस्वीरों से पहेलियाँ बनाएँ।</translation></message>
-<message id="Home Page/happy_hour_not_scheduled"><source/><translation>अभी कोई तय नहीं है</translation></message>
+<message id="Home Page/happy_hour_not_scheduled"><source/><translation>अभी कोई तय नहीं है।</translation></message>
 <message id="Home Page/happy_hour_now"><source/><translation>अभी चल रहा है, आप भी आइए!</translation></message>
 <message id="Home Page/happy_hour_time"><source/><translation>{[date]}, {[time]}</translation></message>
 <message id="Home Page/headline"><source/><translation>टुकड़ा-टुकड़ा, साथ-साथ।</translation></message>

@@ -118,7 +118,7 @@
 <message id="Help Page/start"><source/><translation>パズルを始める</translation></message>
 <message id="Help Page/start_text"><source/><translation>ライブラリで絵とピース数を選びます。進み具合は自動で保存され、「マイパズル」から再開できます。</translation></message>
 <message id="Help Page/talk"><source/><translation>チャットと音声</translation></message>
-<message id="Help Page/talk_text"><source/><translation>チャットに書いても、そのまま話してもかまいません。相手の名前をタップするとその人をミュートでき、自分の名前をタップするとマイクのミュートや挙手ができます。</translation></message>
+<message id="Help Page/talk_text"><source/><translation>チャットに書いても、そのまま話してもかまいません。相手の名前をタップすると、その人を自分にだけミュートできます。</translation></message>
 <message id="Help Page/together"><source/><translation>一緒に遊ぶ</translation></message>
 <message id="Help Page/together_text"><source/><translation>パズルごとに6文字の参加コードがあります。フレンドがホームで入力すると、あなたのテーブルに参加できます。テーブル上部のプレイヤーボタンから、名前やメールで招待することもできます。</translation></message>
 <message id="Help Page/view"><source/><translation>視点を動かす</translation></message>
@@ -129,7 +129,7 @@
 <message id="Home Page/continue"><source/><translation>続きから</translation></message>
 <message id="Home Page/continue_text"><source/><translation>前回の続きを遊びます。</translation></message>
 <message id="Home Page/custom_puzzles_text"><source/><translation>自分の画像でパズルを作ります。</translation></message>
-<message id="Home Page/happy_hour_not_scheduled"><source/><translation>現在、予定はありません</translation></message>
+<message id="Home Page/happy_hour_not_scheduled"><source/><translation>現在、予定はありません。</translation></message>
 <message id="Home Page/happy_hour_now"><source/><translation>開催中です。ぜひご参加を！</translation></message>
 <message id="Home Page/happy_hour_time"><source/><translation>{[date]} {[time]}</translation></message>
 <message id="Home Page/headline"><source/><translation>ひとピースずつ、みんなで。</translation></message>

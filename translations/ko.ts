@@ -118,7 +118,7 @@
 <message id="Help Page/start"><source/><translation>퍼즐 시작하기</translation></message>
 <message id="Help Page/start_text"><source/><translation>라이브러리에서 그림과 조각 수를 고르세요. 진행 상황은 자동으로 저장되며 ‘내 퍼즐’에서 이어 할 수 있어요.</translation></message>
 <message id="Help Page/talk"><source/><translation>채팅과 음성</translation></message>
-<message id="Help Page/talk_text"><source/><translation>채팅을 쓰거나 그냥 말하세요. 플레이어의 이름을 탭하면 그 사람의 소리를 끌 수 있고, 내 이름을 탭하면 마이크를 끄거나 손을 들 수 있어요.</translation></message>
+<message id="Help Page/talk_text"><source/><translation>채팅을 쓰거나 그냥 말하세요. 플레이어의 이름을 탭하면 나에게만 그 사람의 소리를 끌 수 있어요.</translation></message>
 <message id="Help Page/together"><source/><translation>함께 플레이하기</translation></message>
 <message id="Help Page/together_text"><source/><translation>퍼즐마다 여섯 자리 참여 코드가 있습니다. 친구가 홈에서 입력하면 내 테이블로 들어와요. 테이블 위쪽의 플레이어 버튼에서 이름이나 이메일로 초대할 수도 있습니다.</translation></message>
 <message id="Help Page/view"><source/><translation>둘러보기</translation></message>
@@ -129,7 +129,7 @@
 <message id="Home Page/continue"><source/><translation>이어 하기</translation></message>
 <message id="Home Page/continue_text"><source/><translation>멈춘 곳에서 다시 시작하세요.</translation></message>
 <message id="Home Page/custom_puzzles_text"><source/><translation>내 사진으로 퍼즐을 만드세요.</translation></message>
-<message id="Home Page/happy_hour_not_scheduled"><source/><translation>예정된 일정이 없어요</translation></message>
+<message id="Home Page/happy_hour_not_scheduled"><source/><translation>예정된 일정이 없어요.</translation></message>
 <message id="Home Page/happy_hour_now"><source/><translation>진행 중이에요. 함께해요!</translation></message>
 <message id="Home Page/happy_hour_time"><source/><translation>{[date]} {[time]}</translation></message>
 <message id="Home Page/headline"><source/><translation>한 조각씩, 다 함께.</translation></message>

@@ -118,7 +118,7 @@
 <message id="Help Page/start"><source/><translation>Начало игры</translation></message>
 <message id="Help Page/start_text"><source/><translation>Выберите картинку в каталоге и число деталей. Прогресс сохраняется по ходу игры, а вернуться к нему можно в разделе «Мои пазлы».</translation></message>
 <message id="Help Page/talk"><source/><translation>Чат и голос</translation></message>
-<message id="Help Page/talk_text"><source/><translation>Пишите в чат или просто говорите. Нажмите на имя игрока, чтобы не слышать его, или на своё, чтобы выключить микрофон или поднять руку.</translation></message>
+<message id="Help Page/talk_text"><source/><translation>Пишите в чат или просто говорите. Нажмите на имя игрока, чтобы не слышать его.</translation></message>
 <message id="Help Page/together"><source/><translation>Игра вместе</translation></message>
 <message id="Help Page/together_text"><source/><translation>У каждого пазла есть код входа из шести символов. Друзья вводят его на главной странице и оказываются за вашим столом. Пригласить их можно и по имени или эл. почте — кнопкой игроков над столом.</translation></message>
 <message id="Help Page/view"><source/><translation>Обзор стола</translation></message>
@@ -129,8 +129,8 @@
 <message id="Home Page/continue"><source/><translation>Продолжить</translation></message>
 <message id="Home Page/continue_text"><source/><translation>С того же места.</translation></message>
 <message id="Home Page/custom_puzzles_text"><source/><translation>Пазлы из ваших картинок.</translation></message>
-<message id="Home Page/happy_hour_not_scheduled"><source/><translation>пока не запланирован</translation></message>
-<message id="Home Page/happy_hour_now"><source/><translation>уже идёт — присоединяйтесь!</translation></message>
+<message id="Home Page/happy_hour_not_scheduled"><source/><translation>Пока не запланирован.</translation></message>
+<message id="Home Page/happy_hour_now"><source/><translation>Уже идёт — присоединяйтесь!</translation></message>
 <message id="Home Page/happy_hour_time"><source/><translation>{[date]} в {[time]}</translation></message>
 <message id="Home Page/headline"><source/><translation>Вместе, деталь за деталью.</translation></message>
 <message id="Home Page/home_hi"><source/><translation>Привет, {[username]}!</translation></message>

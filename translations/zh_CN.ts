@@ -118,7 +118,7 @@
 <message id="Help Page/start"><source/><translation>开始拼图</translation></message>
 <message id="Help Page/start_text"><source/><translation>在图库中选一张图片，再选择块数。进度会自动保存，可从“我的拼图”继续。</translation></message>
 <message id="Help Page/talk"><source/><translation>文字与语音</translation></message>
-<message id="Help Page/talk_text"><source/><translation>可以打字，也可以直接说话。点按玩家的名字可屏蔽其声音；点按自己的名字可关闭麦克风或举手。</translation></message>
+<message id="Help Page/talk_text"><source/><translation>可以打字，也可以直接说话。点按玩家的名字可屏蔽其声音。</translation></message>
 <message id="Help Page/together"><source/><translation>一起玩</translation></message>
 <message id="Help Page/together_text"><source/><translation>每幅拼图都有一个六位加入码。好友在首页输入后即可来到你的桌前。你也可以点击桌面上方的玩家按钮，通过用户名或邮箱邀请。</translation></message>
 <message id="Help Page/view"><source/><translation>调整视角</translation></message>
@@ -129,7 +129,7 @@
 <message id="Home Page/continue"><source/><translation>继续</translation></message>
 <message id="Home Page/continue_text"><source/><translation>从上次停下的地方继续。</translation></message>
 <message id="Home Page/custom_puzzles_text"><source/><translation>用自己的图片制作拼图。</translation></message>
-<message id="Home Page/happy_hour_not_scheduled"><source/><translation>暂无安排</translation></message>
+<message id="Home Page/happy_hour_not_scheduled"><source/><translation>暂无安排。</translation></message>
 <message id="Home Page/happy_hour_now"><source/><translation>正在进行，快来加入！</translation></message>
 <message id="Home Page/happy_hour_time"><source/><translation>{[date]} {[time]}</translation></message>
 <message id="Home Page/headline"><source/><translation>一块一块，一起拼。</translation></message>

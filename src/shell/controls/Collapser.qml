@@ -14,7 +14,8 @@ ColumnLayout {
     spacing: Theme.small
 
     Button {
-        Layout.maximumWidth: collapser.width
+        Layout.fillWidth: true
+        Layout.maximumWidth: Math.ceil(implicitWidth)
         kind: Button.Quiet
         compact: true
         iconName: collapser.collapsed ? "chevron-right" : "chevron-down"
