@@ -425,7 +425,7 @@
 <message id="Workshop Page/members"><source/><translation>Miembros</translation></message>
 <message id="Workshop Page/move_down"><source/><translation>Bajar</translation></message>
 <message id="Workshop Page/move_up"><source/><translation>Subir</translation></message>
-<message id="Workshop Page/mute_all"><source/><translation>Silenciar a todos</translation></message>
+<message id="Workshop Page/mute_all"><source/><translation>Silenciar todo</translation></message>
 <message id="Workshop Page/no_breakouts"><source/><translation>Una sala es un puzle para un equipo pequeño. Añade abajo uno de tus puzles.</translation></message>
 <message id="Workshop Page/no_candidates"><source/><translation>Aquí aparecen los puzles sin terminar que hayas empezado en los últimos siete días. Empieza uno por equipo y vuelve.</translation></message>
 <message id="Workshop Page/no_members"><source/><translation>Aún no se ha unido nadie. Dale el código de acceso a tu grupo.</translation></message>
@@ -443,7 +443,7 @@
 <message id="Workshop Page/show"><source/><translation>Clic para mostrar</translation></message>
 <message id="Workshop Page/showing"><source/><translation>En pantalla</translation></message>
 <message id="Workshop Page/title"><source/><translation>Título</translation></message>
-<message id="Workshop Page/unmute_all"><source/><translation>Reactivar a todos</translation></message>
+<message id="Workshop Page/unmute_all"><source/><translation>Activar todo</translation></message>
 <message id="Workshop Page/upload_picture"><source/><translation>Subir desde este dispositivo</translation></message>
 <message id="Workshop Page/your_pictures"><source/><translation>Tus imágenes</translation></message>
 <message id="Workshops Page/code"><source/><translation>Código de acceso</translation></message>

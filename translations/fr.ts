@@ -315,7 +315,7 @@
 <message id="Puzzle Page/thanks_text"><source/><translation>Votre message nous fait plaisir.</translation></message>
 <message id="Reset Password Page/send"><source/><translation>Recevoir un mot de passe temporaire</translation></message>
 <message id="Reset Password Page/subtitle"><source/><translation>Nous vous enverrons un mot de passe temporaire par e-mail.</translation></message>
-<message id="Reset Password Page/title"><source/><translation>Réinitialiser le mot de passe</translation></message>
+<message id="Reset Password Page/title"><source/><translation>Mot de passe oublié</translation></message>
 <message id="Reset Password Page/username"><source/><translation>Nom d’utilisateur (facultatif)</translation></message>
 <message id="Settings Page/completion_sound"><source/><translation>Son de fin de puzzle</translation></message>
 <message id="Settings Page/create_password"><source/><translation>Créer un mot de passe</translation></message>

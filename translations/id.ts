@@ -68,7 +68,7 @@
 <message id="General/cancel"><source/><translation>Batal</translation></message>
 <message id="General/choose_picture"><source/><translation>Pilih gambar</translation></message>
 <message id="General/close"><source/><translation>Tutup</translation></message>
-<message id="General/created_info"><source/><translation>Dibuat oleh {[username]} pada {[date]}</translation></message>
+<message id="General/created_info"><source/><translation>Oleh {[username]}, {[date]}</translation></message>
 <message id="General/day_format"><source/><translation>dddd, d MMMM</translation></message>
 <message id="General/details"><source/><translation>Detail</translation></message>
 <message id="General/email"><source/><translation>Alamat email</translation></message>

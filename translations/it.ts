@@ -434,7 +434,7 @@
 <message id="Workshop Page/no_pictures"><source/><translation>Ancora nessuna immagine. Aggiungine una, poi cliccala per mostrarla a tutti.</translation></message>
 <message id="Workshop Page/nobody_here"><source/><translation>Non c’è ancora nessun altro.</translation></message>
 <message id="Workshop Page/open_breakouts"><source/><translation>Apri le stanze</translation></message>
-<message id="Workshop Page/picture_address"><source/><translation>Oppure incolla un indirizzo web</translation></message>
+<message id="Workshop Page/picture_address"><source/><translation>Oppure incolla un link</translation></message>
 <message id="Workshop Page/remove"><source/><translation>Rimuovi</translation></message>
 <message id="Workshop Page/reset_code"><source/><translation>Nuovo codice</translation></message>
 <message id="Workshop Page/select_all"><source/><translation>Seleziona tutte</translation></message>

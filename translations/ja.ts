@@ -132,7 +132,7 @@
 <message id="Home Page/happy_hour_not_scheduled"><source/><translation>現在、予定はありません。</translation></message>
 <message id="Home Page/happy_hour_now"><source/><translation>開催中です。ぜひご参加を！</translation></message>
 <message id="Home Page/happy_hour_time"><source/><translation>{[date]} {[time]}</translation></message>
-<message id="Home Page/headline"><source/><translation>ひとピースずつ、みんなで。</translation></message>
+<message id="Home Page/headline"><source/><translation>みんなで、一片ずつ。</translation></message>
 <message id="Home Page/home_hi"><source/><translation>こんにちは、{[username]}さん！</translation></message>
 <message id="Home Page/introduction"><source/><translation>絵を選んでコードを伝えるだけ。離れた友だちとも、同じテーブルでパズルを楽しめます。</translation></message>
 <message id="Home Page/invitations"><source/><translation>招待</translation></message>
@@ -343,7 +343,7 @@
 <message id="Sort Menu/color_title"><source/><translation>同じ色を集める</translation></message>
 <message id="Sort Menu/edges"><source/><translation>外周</translation></message>
 <message id="Sort Menu/move"><source/><translation>移動</translation></message>
-<message id="Sort Menu/move_group"><source/><translation>自分で選ぶ</translation></message>
+<message id="Sort Menu/move_group"><source/><translation>手動で</translation></message>
 <message id="Sort Menu/move_group_text"><source/><translation>ピンへ動かしたいピースをなぞってください。</translation></message>
 <message id="Sort Menu/move_group_title"><source/><translation>ピースを移動</translation></message>
 <message id="Sort Menu/section"><source/><translation>エリアで</translation></message>

@@ -68,7 +68,7 @@
 <message id="General/cancel"><source/><translation>Batal</translation></message>
 <message id="General/choose_picture"><source/><translation>Pilih gambar</translation></message>
 <message id="General/close"><source/><translation>Tutup</translation></message>
-<message id="General/created_info"><source/><translation>Dicipta oleh {[username]} pada {[date]}</translation></message>
+<message id="General/created_info"><source/><translation>Oleh {[username]}, {[date]}</translation></message>
 <message id="General/day_format"><source/><translation>dddd, d MMMM</translation></message>
 <message id="General/details"><source/><translation>Butiran</translation></message>
 <message id="General/email"><source/><translation>Alamat e-mel</translation></message>
@@ -443,7 +443,7 @@
 <message id="Workshop Page/show"><source/><translation>Klik untuk tunjuk</translation></message>
 <message id="Workshop Page/showing"><source/><translation>Dipaparkan</translation></message>
 <message id="Workshop Page/title"><source/><translation>Tajuk</translation></message>
-<message id="Workshop Page/unmute_all"><source/><translation>Nyahredam semua</translation></message>
+<message id="Workshop Page/unmute_all"><source/><translation>Buka semua</translation></message>
 <message id="Workshop Page/upload_picture"><source/><translation>Muat naik dari peranti ini</translation></message>
 <message id="Workshop Page/your_pictures"><source/><translation>Gambar anda</translation></message>
 <message id="Workshops Page/code"><source/><translation>Kod sertai</translation></message>

@@ -68,7 +68,7 @@
 <message id="General/cancel"><source/><translation>Cancelar</translation></message>
 <message id="General/choose_picture"><source/><translation>Escolher imagem</translation></message>
 <message id="General/close"><source/><translation>Fechar</translation></message>
-<message id="General/created_info"><source/><translation>Criada por {[username]} em {[date]}</translation></message>
+<message id="General/created_info"><source/><translation>Por {[username]}, em {[date]}</translation></message>
 <message id="General/day_format"><source/><translation>dddd, d 'de' MMMM</translation></message>
 <message id="General/details"><source/><translation>Detalhes</translation></message>
 <message id="General/email"><source/><translation>E-mail</translation></message>
@@ -434,7 +434,7 @@
 <message id="Workshop Page/no_pictures"><source/><translation>Nenhuma imagem ainda. Adicione uma e clique nela para mostrar a todos.</translation></message>
 <message id="Workshop Page/nobody_here"><source/><translation>Ainda não há mais ninguém aqui.</translation></message>
 <message id="Workshop Page/open_breakouts"><source/><translation>Abrir as salas</translation></message>
-<message id="Workshop Page/picture_address"><source/><translation>Ou cole um endereço da web</translation></message>
+<message id="Workshop Page/picture_address"><source/><translation>Ou cole um link</translation></message>
 <message id="Workshop Page/remove"><source/><translation>Remover</translation></message>
 <message id="Workshop Page/reset_code"><source/><translation>Novo código</translation></message>
 <message id="Workshop Page/select_all"><source/><translation>Marcar todas</translation></message>

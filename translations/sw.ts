@@ -68,7 +68,7 @@
 <message id="General/cancel"><source/><translation>Ghairi</translation></message>
 <message id="General/choose_picture"><source/><translation>Chagua picha</translation></message>
 <message id="General/close"><source/><translation>Funga</translation></message>
-<message id="General/created_info"><source/><translation>Imeundwa na {[username]} tarehe {[date]}</translation></message>
+<message id="General/created_info"><source/><translation>Na {[username]}, {[date]}</translation></message>
 <message id="General/day_format"><source/><translation>dddd, d MMMM</translation></message>
 <message id="General/details"><source/><translation>Maelezo</translation></message>
 <message id="General/email"><source/><translation>Barua pepe</translation></message>
@@ -91,7 +91,7 @@
 <message id="General/player_count"><source/><translation>Wanaocheza sasa: {[number]}</translation></message>
 <message id="General/please_wait"><source/><translation>Tafadhali subiri</translation></message>
 <message id="General/random"><source/><translation>Nasibu</translation></message>
-<message id="General/ratio_playing"><source/><translation>Wanaocheza: {[number]} kati ya {[total]}</translation></message>
+<message id="General/ratio_playing"><source/><translation>{[number]} kati ya {[total]} wanacheza</translation></message>
 <message id="General/setting_the_table"><source/><translation>Tunaandaa meza…</translation></message>
 <message id="General/show_more"><source/><translation>Onyesha zaidi</translation></message>
 <message id="General/show_password"><source/><translation>Onyesha nenosiri</translation></message>
