@@ -39,21 +39,10 @@ PageFrame {
 
             ColumnLayout {
                 Layout.fillWidth: Theme.narrow
-                Layout.preferredWidth: Math.min(420, view.columnWidth * 0.45)
+                Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
                 spacing: Theme.small
 
-                Rectangle {
-                    Layout.fillWidth: true
-                    implicitHeight: Theme.dp(Theme.narrow ? 190 : 270)
-                    radius: Theme.radius
-                    color: Theme.sunken
-
-                    Picture {
-                        anchors.fill: parent
-                        anchors.margins: Theme.small
-                        image: view.page.thumbnail
-                    }
-                }
+                // Above the picture, they stay under the pointer when a turn changes its height.
                 RowLayout {
                     Layout.alignment: Qt.AlignHCenter
                     spacing: Theme.small
@@ -71,8 +60,15 @@ PageFrame {
                         onClicked: view.page.OnClick_RotateClockwise()
                     }
                 }
+                Picture {
+                    Layout.alignment: Qt.AlignHCenter
+                    implicitWidth: Math.min(420, view.columnWidth * (Theme.narrow ? 0.85 : 0.45))
+                    implicitHeight: implicitWidth / aspect
+                    image: view.page.thumbnail
+                }
             }
             ColumnLayout {
+                Layout.alignment: Qt.AlignTop
                 spacing: Theme.dp(10)
 
                 Field {

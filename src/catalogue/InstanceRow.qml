@@ -23,6 +23,7 @@ Surface {
             Layout.preferredWidth: Math.round(card.width * 0.36)
             Layout.preferredHeight: Layout.preferredWidth * 0.9
             box: card.entry.box
+            titleDrop: 0.25
 
             MouseArea {
                 anchors.fill: parent

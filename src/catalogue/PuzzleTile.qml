@@ -21,6 +21,7 @@ Clickable {
             width: parent.width
             box: tile.entry.box
             lifted: tile.lifted
+            titleDrop: 0.25
             transform: Translate {
                 y: tile.lifted ? -Theme.dp(3) : 0
 

@@ -3,9 +3,12 @@
 #include <QThreadPool>
 #include <fstream>
 
+#include "app/features/friends_feature.h"
 #include "catalogue/catalogue_fixture.h"
 #include "platform/pictures.h"
+#include "shell/notification.h"
 #include "shell/progress_overlay.h"
+#include "support/play/puzzle_player.h"
 
 namespace piecemeal {
 namespace {
@@ -169,6 +172,47 @@ TEST_F(CustomPuzzles, ASidewaysPhotographBecomesAnUprightPuzzleUntilItIsDeleted)
   EXPECT_THAT(IDs(&rows), IsEmpty());
   page.Populate();
   EXPECT_THAT(IDs(&rows), IsEmpty());
+}
+
+TEST_F(CustomPuzzles, AFriendIsInvitedToAPhotographAndEndsUpOnTheLeaderboard) {
+  PuzzlePlayer bob(*this, "Bob");
+  Choose(Photograph({1200, 900}, 6));
+  page.title = "Tower";
+  page.OnClick_Submit();
+  Finish();
+  ASSERT_EQ(rows.Count(), 1);
+  rows[0].OnClick_Play();
+  pages.startPage.OnClick_StartInvite();
+  ASSERT_TRUE(RunUntil([this] { return app.CurrentPage() == PageId::Friends; }));
+  FriendsPage& invitations = app.App().friends->friendsPage;
+  invitations.usernameInput = "Bob";
+  invitations.OnClick_InviteByUsername();
+  RunFor(1s, SLOW_FRAME);
+
+  // The puzzle is newer than Bob's catalogue, and not public: he knows it only by the invitation.
+  FriendsFeature& his = *bob.app.App().friends;
+  EXPECT_EQ(bob.app.Banner(), "Ann has invited you to a puzzle.");
+  bob.app.GetShell().notification.OnClick_Notification();
+  RunFor(1s, SLOW_FRAME);
+  ASSERT_EQ(bob.app.CurrentPage(), PageId::Join);
+  ASSERT_EQ(his.joinPage.Rows()->Count(), 1);
+  MyPuzzleEntry2& invitation = (*his.joinPage.Rows())[0];
+  EXPECT_EQ(invitation.Box()->Title(), "Tower");
+  EXPECT_EQ(RedCorner(invitation.Box()->Thumbnail()->Image()), Qt::TopRightCorner);
+  invitation.OnClick_Play();
+  bob.AwaitTable();
+  EXPECT_EQ(QSize(bob.Instance()->width, bob.Instance()->height), QSize(3, 4));
+
+  bob.Place(1, 1);
+  bob.Place(2, 1);
+  bob.Leave();
+  RunFor(2s, SLOW_FRAME);
+  bob.app.GoTo(PageId::Stats);
+  RunFor(1s, SLOW_FRAME);
+  const auto ranks = his.statsPage.ConnectionsMonthly()->Rows()->Rows();
+  ASSERT_EQ(ranks.size(), 1U);
+  EXPECT_EQ(ranks[0]->username, "Bob");
+  EXPECT_EQ(ranks[0]->value, 1);
 }
 
 TEST_F(CustomPuzzles, OnlyTheUsersOwnAreListedNewestFirstAndSixAtATime) {

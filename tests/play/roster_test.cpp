@@ -146,7 +146,7 @@ TEST_F(NameTags, RowsAreFilledGreedilyAndCentred) {
   EXPECT_EQ(list.Height(), 119);
 }
 
-TEST_F(NameTags, ARebuildHidesTheAnnouncedIconsUntilTheyAreAnnouncedAgain) {
+TEST_F(NameTags, IconsOutlastARebuild) {
   Show({"Bob"});
   const PlayerName& tag = *list.TagOf(FIRST_ID);
   host.app.GetShell().userFlags.SetUserLocalMuteState(FIRST_ID, true);
@@ -157,8 +157,6 @@ TEST_F(NameTags, ARebuildHidesTheAnnouncedIconsUntilTheyAreAnnouncedAgain) {
   };
   EXPECT_THAT(icons(), ElementsAre(true, true, true));
   Show({"Bob"});
-  EXPECT_THAT(icons(), ElementsAre(false, false, true));
-  list.UpdateUserState(FIRST_ID);
   EXPECT_THAT(icons(), ElementsAre(true, true, true));
 }
 

@@ -101,5 +101,29 @@ TEST_F(Lobby, TheHostSetsEverybodysMicrophoneAndHandButTheirOwn) {
   EXPECT_TRUE(own.handRaised);
 }
 
+TEST_F(Lobby, TagsShowHandsAndMicrophonesAsTheyAreWhoeverComesAndGoes) {
+  const std::vector<int> rooms = PrepareBreakouts(1);
+  const auto icons = [](const Attendee& _of, const Attendee& _seenBy) {
+    const PlayerName& tag = *_seenBy.GetPlay().workshopPlayerList.TagOf(_of.Id());
+    return std::string(tag.ShowsMuted() ? "muted" : "") + (tag.ShowsHandRaised() ? "hand" : "");
+  };
+  bob.GetPlay().floor.OnClick_RaiseHand(true);
+  host.GetPlay().floor.OnClick_Mute(true);
+  Exchange();
+  Admit("Cy");
+  EXPECT_EQ(icons(bob, host), "hand");
+  EXPECT_EQ(icons(host, bob), "muted");
+
+  // Going to a table lowers Bob's hand, and the lobby hears nothing of what he does there.
+  bob.Lobby().rooms.JoinBreakout(rooms[0]);
+  bob.AwaitTable();
+  bob.GetPlay().floor.OnClick_Mute(true);
+  bob.Leave();
+  AwaitLobby(bob);
+  Exchange();
+  EXPECT_EQ(icons(bob, host), "muted");
+  EXPECT_EQ(icons(host, bob), "muted");
+}
+
 }  // namespace
 }  // namespace piecemeal

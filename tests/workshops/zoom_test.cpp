@@ -81,6 +81,13 @@ TEST_F(Zoom, WheelAndKeysZoomAboutTheCentreWithinTheBounds) {
   EXPECT_EQ(Centre(), QPointF(250, 150));
 }
 
+TEST_F(Zoom, TheWheelOverAPanelLeavesThePictureAlone) {
+  Point(500, 500, true);
+  input.Scroll(2);
+  Frames();
+  EXPECT_DOUBLE_EQ(Scale(), 0.5);
+}
+
 TEST_F(Zoom, ADragGlidesOnUnlessItHadComeToRest) {
   for (const auto& [restingFrames, glide] : {std::pair(0, 95.0), std::pair(21, 0.0)}) {
     zoom.SetToDefaultView();

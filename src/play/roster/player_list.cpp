@@ -47,7 +47,6 @@ void PlayerList::Populate(std::vector<UserInfo>& _membersList) {
         *playerNames.emplace_back(kept != oldTags.end() ? std::move(*kept) : MakeTag(member));
     tag.SetUsername(member.username);
     tag.UpdateUserState();
-    tag.ResetAnnouncedStates();
   }
   ChooseNameLength();
   emit TagsChanged();

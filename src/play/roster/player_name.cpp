@@ -46,12 +46,6 @@ void PlayerName::UpdateUserState() {
   emit IconsChanged();
 }
 
-void PlayerName::ResetAnnouncedStates() {
-  handRaised = false;
-  muted = false;
-  emit IconsChanged();
-}
-
 void PlayerName::DisplayVolume(double _volume) {
   const double step = _volume >= SPEECH_VOLUME ? std::min(_volume, 1.0) * LAST_STEP : 0;
   const auto rounded = static_cast<int>(std::nearbyint(step));

@@ -45,8 +45,6 @@ class PlayerName : public QObject {
   QString NameText() const;
 
   void UpdateUserState();
-  /// Hides the microphone and the hand until the next `UpdateUserState`.
-  void ResetAnnouncedStates();
   bool ShowsHandRaised() const { return handRaised; }
   bool ShowsMuted() const { return muted; }
   bool ShowsLocalMuted() const { return localMuted; }

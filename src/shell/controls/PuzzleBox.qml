@@ -8,6 +8,8 @@ Item {
 
     required property BoxThumbnail box
     property bool lifted: false
+    // The title moves down by this share of the height that a wide picture leaves free. A half keeps it at its edge.
+    property real titleDrop: 0.5
     readonly property real grain: width / 100
     readonly property real side: 2.6 * grain
 
@@ -49,6 +51,7 @@ Item {
             id: title
 
             x: 5 * root.grain
+            y: (slot.height - frame.height) * root.titleDrop
             width: lid.width - 2 * x
             height: 13 * root.grain
             text: root.box.title
@@ -68,6 +71,8 @@ Item {
             height: lid.height - y - 12 * root.grain
 
             Rectangle {
+                id: frame
+
                 anchors.centerIn: parent
                 width: Math.min(slot.width, slot.height * root.box.aspect)
                 height: width / root.box.aspect

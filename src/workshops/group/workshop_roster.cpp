@@ -7,6 +7,7 @@
 #include "play/play.h"
 #include "records/registry.h"
 #include "shell/notification.h"
+#include "shell/state/account.h"
 
 namespace piecemeal {
 
@@ -28,7 +29,10 @@ void WorkshopRoster::GroupMembersEventReceived(const Json& _eventNode) {
   const std::vector<UserInfo> previous = std::exchange(members, {});
   for (const Json& member : _eventNode["members"].Items()) members.push_back(RecordMember(member));
 
-  if (shell.current.workshop) NoticeChanges(previous, members);
+  if (shell.current.workshop) {
+    NoticeChanges(previous, members);
+    GreetAfterBreakouts(previous, members);
+  }
   emit changed();
   play.workshopPlayerList.Populate(members);
   play.voice.UpdateChatState();
@@ -58,6 +62,20 @@ void WorkshopRoster::NoticeChanges(const std::vector<UserInfo>& _previous,
   } else if (_members.size() + 1 == _previous.size()) {
     const std::vector<int> leavers = MissingFrom(_members, _previous);
     if (!leavers.empty()) ShowNotice("Messages/username_left", leavers.front());
+  }
+}
+
+void WorkshopRoster::GreetAfterBreakouts(const std::vector<UserInfo>& _previous,
+                                         const std::vector<UserInfo>& _members) {
+  const int self = shell.account.userID;
+  const auto wasAway = [&](int _userID) {
+    const auto user = GetUserInfo(_userID, _previous);
+    return user && !user->online;
+  };
+  if (const auto user = GetUserInfo(self, _members); !user || !user->online) return;
+  for (const UserInfo& member : _members) {
+    if (member.online && member.id != self && (wasAway(member.id) || wasAway(self)))
+      play.floor.Greet(member.id);
   }
 }
 

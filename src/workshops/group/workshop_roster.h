@@ -28,6 +28,10 @@ class WorkshopRoster : public QObject {
  private:
   UserInfo RecordMember(const Json& _member);
   void NoticeChanges(const std::vector<UserInfo>& _previous, const std::vector<UserInfo>& _members);
+  /// What is done with microphone and hand at a table is announced only there, so those who meet
+  /// again in the lobby tell each other how they stand.
+  void GreetAfterBreakouts(const std::vector<UserInfo>& _previous,
+                           const std::vector<UserInfo>& _members);
   void ShowNotice(const QString& _term, int _userID);
 
   Shell& shell;

@@ -14,7 +14,7 @@ PanelRow {
     image: entry.image
     thumbnailWidth: Theme.dp(Theme.narrow ? 84 : 108)
     selected: entry.selected
-    text: Terms.get(imageMissing ? "Messages/loading" : selected ? "Workshop Page/showing" : "Workshop Page/show")
+    text: Terms.get(imageMissing ? "General/please_wait" : selected ? "Workshop Page/showing" : "Workshop Page/show")
     Accessible.description: entry.url
     onClicked: list.LobbyImageSelected(index)
 

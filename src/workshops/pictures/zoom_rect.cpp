@@ -120,7 +120,8 @@ std::optional<ZoomRect::Vector> ZoomRect::FollowPinch(const Touch& _first, const
 
 void ZoomRect::FollowWheelAndKeys() {
   const double keyStep = shell.clock.UnscaledDeltaTime() * KEYBOARD_ZOOM_SPEED;
-  double growth = input.MouseScroll() * SCROLL_WHEEL_ZOOM_SPEED;
+  // Over a panel, the wheel is meant for the panel.
+  double growth = input.IsPointerOverUI() ? 0 : input.MouseScroll() * SCROLL_WHEEL_ZOOM_SPEED;
   if (input.Held(Key::UpArrow)) growth = keyStep;
   if (input.Held(Key::DownArrow)) growth = -keyStep;
   if (growth == 0) return;
