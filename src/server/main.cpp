@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "base/log.h"
 #include "platform/desktop/system_clock.h"
@@ -211,6 +212,8 @@ class Commands {
 }  // namespace piecemeal::server
 
 int main(int _argc, char** _argv) {
+  // Even the names in the data folder are private: a picture is served to whoever knows its name.
+  umask(S_IRWXG | S_IRWXO);
   try {
     return piecemeal::server::Commands().Run(_argc, _argv);
   } catch (const std::exception& failure) {

@@ -1,4 +1,5 @@
 #include "app/features/scene_feature.h"
+#include "base/json_writer.h"
 #include "play/players.h"
 #include "shell/state/current.h"
 #include "shell/state/user_flags.h"
@@ -57,6 +58,12 @@ TEST_F(ChatTest, ALongMessageIsCutBetweenCharacters) {
     Say(typed);
     EXPECT_EQ(guestChat.ChatLog(), "Ann: " + shown);
   }
+
+  // The game server lets a hostile app send a hundred times as much.
+  guestChat.ClearLog();
+  guest.app.link.Inject(JsonWriter("chat_message").Text("message", filler(50'000)).Finish());
+  RunFor(1s);
+  EXPECT_TRUE(guestChat.ChatLog().endsWith(": " + filler(500)));
 }
 
 TEST(ChatLine, NeitherNameNorMessageCanBringMarkup) {

@@ -79,7 +79,8 @@ void ChatPanel::ChatMessageEventReceived(const Json& _eventNode) {
   const int sender = _eventNode["sender_user_id"].Int();
   if (shell.userFlags.UserIsLocalMuted(sender)) return;
   emit messageArriving();
-  lines.Append(shell.registry.GetUsername(sender), _eventNode["message"].Text(),
+  lines.Append(shell.registry.GetUsername(sender),
+               Shorten(_eventNode["message"].Text(), MAX_MESSAGE_LENGTH),
                sender == shell.account.userID);
   SetMessageWaiting(!chatActive);
 }
