@@ -51,14 +51,6 @@ class JsonWriter {
   /// `_json` is inserted as it is.
   JsonWriter& Raw(std::string_view _key, std::string_view _json);
 
-  /// An array of strings, each followed by a comma.
-  template <class Range>
-  JsonWriter& TextArray(std::string_view _key, const Range& _values) {
-    std::string array = "[";
-    for (const auto& value : _values) array += '"' + EscapeJson(value) + "\",";
-    return Raw(_key, array + ']');
-  }
-
   /// The object as the game link writes it, with a comma before the closing brace.
   std::string Finish() const { return text + '}'; }
   /// The object without that comma.

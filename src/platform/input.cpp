@@ -45,7 +45,6 @@ void Input::BeginFrame() {
   for (Touch& touch : touches) touch.phase = TouchPhase::Stationary;
   FollowFirstFinger();
 
-  hadEvents = !pending.empty();
   const auto apply = [this](const auto& _event) { return Apply(_event); };
   while (!pending.empty() && std::visit(apply, pending.front())) pending.pop_front();
 }

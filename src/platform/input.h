@@ -78,9 +78,6 @@ class Input {
   bool Pressed(Key _key) const { return changed[Index(_key)] && Held(_key); }
   bool Released(Key _key) const { return changed[Index(_key)] && !Held(_key); }
 
-  /// Whether the user did anything at all in this frame, or holds anything down.
-  bool AnyActivity() const { return hadEvents || held.any() || !touches.empty(); }
-
  private:
   static constexpr std::size_t KEY_COUNT = static_cast<std::size_t>(Key::Count);
   static constexpr std::size_t SWITCH_COUNT = KEY_COUNT + 3;
@@ -119,7 +116,6 @@ class Input {
   float scroll = 0;
   bool pointerOverUI = false;
   bool inputFieldFocused = false;
-  bool hadEvents = false;
 };
 
 }  // namespace piecemeal

@@ -23,7 +23,7 @@ TEST(Input, ADragBetweenTwoFramesIsSeenStepByStep) {
   input.BeginFrame();
   EXPECT_TRUE(input.Released(MouseButton::Left));
   input.BeginFrame();
-  EXPECT_FALSE(input.AnyActivity());
+  EXPECT_FALSE(input.Held(MouseButton::Left) || input.Released(MouseButton::Left));
 }
 
 TEST(Input, AFingerGoesThroughItsPhasesAndLosingTheFocusLetsGo) {
