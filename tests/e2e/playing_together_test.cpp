@@ -31,8 +31,10 @@ int PlaceWatched(Seat& _mover, Seat& _watcher) {
 }
 
 void WaitForSameBoard(Seat& _seat, const Seat& _other) {
-  _seat.player.WaitUntil("the same board as " + _other.player.Name() + "'s",
-                         [&] { return _seat.table.PlacedPieces() == _other.table.PlacedPieces(); });
+  _seat.player.WaitUntil("the same board as " + _other.player.Name() + "'s", [&] {
+    const std::optional<std::set<int>> placed = _seat.table.SettledPlacement();
+    return placed && *placed == _other.table.PlacedPieces();
+  });
 }
 
 void Talk(Player& _ada, Player& _bartholomew) {

@@ -108,9 +108,14 @@ void SwatchTable::TakeInTheView() {
   });
 }
 
-int SwatchTable::ChooseLoosePiece() const {
+int SwatchTable::ChooseLoosePiece() {
+  std::set<int> placed;
+  player.WaitUntil("the table to come to rest", [&] {
+    const std::optional<std::set<int>> settled = SettledPlacement();
+    if (settled) placed = *settled;
+    return settled.has_value();
+  });
   const Sight sight = Look(player.Screen().Screenshot());
-  const std::set<int> placed = PlacedPieces();
   int best = -1;
   int largest = 0;
   for (int piece = 0; piece < PIECES; ++piece) {
@@ -159,11 +164,7 @@ int SwatchTable::PlaceAPiece() {
   return piece;
 }
 
-std::optional<QPointF> SwatchTable::Locate(int _piece) const {
-  const Patch dot = Look(player.Screen().Screenshot()).dots.at(_piece);
-  if (dot.area == 0) return std::nullopt;
-  return ToBoard(dot.Center());
-}
+std::optional<QPointF> SwatchTable::Locate(int _piece) const { return LocateAll().at(_piece); }
 
 void SwatchTable::WaitUntilAt(int _piece, QPointF _boardPoint, double _tolerance) {
   player.WaitUntil(QString("piece %1 to arrive").arg(_piece),
@@ -179,15 +180,24 @@ QPointF SwatchTable::WaitUntilStill(int _piece) {
   return at.value_or(QPointF());
 }
 
-std::set<int> SwatchTable::PlacedPieces() const {
-  const Sight sight = Look(player.Screen().Screenshot());
-  std::set<int> placed;
+std::set<int> SwatchTable::PlacedPieces() const { return InPlace(LocateAll()); }
+
+std::optional<std::set<int>> SwatchTable::SettledPlacement() {
+  // Longer than a piece takes to rise and settle.
+  constexpr std::chrono::milliseconds REST(600);
+  const Spots spots = LocateAll();
+  const auto now = std::chrono::steady_clock::now();
   for (int piece = 0; piece < PIECES; ++piece) {
-    const Patch& dot = sight.dots.at(piece);
-    const QPointF at = ToBoard(dot.Center());
-    if (dot.area > 0 && Near(at, HomeOf(piece), EXACT)) placed.insert(piece);
+    const std::optional<QPointF>& before = lastSpots.at(piece);
+    const std::optional<QPointF>& spot = spots.at(piece);
+    if (before.has_value() != spot.has_value() || (spot && !Near(before, *spot, EXACT / 2))) {
+      lastSpots = spots;
+      stillSince = now;
+      return std::nullopt;
+    }
   }
-  return placed;
+  if (now - stillSince < REST) return std::nullopt;
+  return InPlace(spots);
 }
 
 int SwatchTable::LabelWidthAt(QPointF _boardPoint) const {
@@ -208,6 +218,24 @@ int SwatchTable::LabelWidthAt(QPointF _boardPoint) const {
     }
   }
   return outline.bounds.width();
+}
+
+SwatchTable::Spots SwatchTable::LocateAll() const {
+  const Sight sight = Look(player.Screen().Screenshot());
+  Spots spots;
+  for (int piece = 0; piece < PIECES; ++piece) {
+    const Patch& dot = sight.dots.at(piece);
+    if (dot.area > 0) spots.at(piece) = ToBoard(dot.Center());
+  }
+  return spots;
+}
+
+std::set<int> SwatchTable::InPlace(const Spots& _spots) {
+  std::set<int> placed;
+  for (int piece = 0; piece < PIECES; ++piece) {
+    if (Near(_spots.at(piece), HomeOf(piece), EXACT)) placed.insert(piece);
+  }
+  return placed;
 }
 
 QPointF SwatchTable::ToScreen(QPointF _boardPoint) const {

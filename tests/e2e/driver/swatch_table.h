@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <array>
+#include <chrono>
 #include <optional>
 #include <set>
 
@@ -27,8 +29,8 @@ class SwatchTable {
   /// of a server's first instance then lies wholly in view.
   void TakeInTheView();
 
-  /// The loose piece that lies most clearly on top.
-  int ChooseLoosePiece() const;
+  /// The loose piece that lies most clearly on top, once the table is at rest.
+  int ChooseLoosePiece();
   /// Presses on a piece and keeps hold of it. Returns where it lay.
   QPointF PickUp(int _piece);
   void Carry(int _piece, QPointF _boardPoint);
@@ -42,6 +44,9 @@ class SwatchTable {
   std::optional<QPointF> Locate(int _piece) const;
   void WaitUntilAt(int _piece, QPointF _boardPoint, double _tolerance);
   std::set<int> PlacedPieces() const;
+  /// The placed pieces, but only once no piece has moved for a while. A piece that settles in its
+  /// place rises first, and on the way it looks loose, larger than the rest, or already placed.
+  std::optional<std::set<int>> SettledPlacement();
   /// The width in pixels of the name label about there, or 0 if there is none.
   int LabelWidthAt(QPointF _boardPoint) const;
 
@@ -50,10 +55,18 @@ class SwatchTable {
   QPointF ToScreen(QPointF _boardPoint) const;
   QPointF ToBoard(QPointF _screenPoint) const;
 
+  using Spots = std::array<std::optional<QPointF>, PIECES>;
+  /// Where each dot is, unless it is hidden.
+  Spots LocateAll() const;
+  static std::set<int> InPlace(const Spots& _spots);
+
   Player& player;
   // On the screen.
   QRectF board;
   QPointF pointer;
+  // What the last look at a table in motion saw, and when.
+  Spots lastSpots;
+  std::chrono::steady_clock::time_point stillSince;
 };
 
 }  // namespace piecemeal::e2e
