@@ -47,7 +47,7 @@ void Navigator::NavigateToPage(PageId _page, bool _back) {
   Log::Info("NavigateToPage() old: {}, new: {}, _back: {}", NameOf(page), NameOf(_page),
             _back ? "True" : "False");
 
-  if (ShowsTable(_page)) SetTableVisible(true);
+  if (ShowsTable(_page)) tableVisible = true;
   // Were the page being backed out of to count, two pages would send each other back for ever.
   if (Page* object = GetPageObject(_page); object && !_back) object->OpenedFrom(page);
   if (_back) {
@@ -168,11 +168,7 @@ void Navigator::Settle(PageId _left, PageId _shown) {
   const bool controlsStay = _left == PageId::Puzzle && PageIsInNavigationStack(_left);
   if (_left != page && !controlsStay) Hide(_left);
   if (!PageIsInNavigationStack(PageId::Puzzle) && page != PageId::Puzzle) Hide(PageId::Puzzle);
-  if (_shown == page && !ShowsTable(page)) SetTableVisible(false);
-}
-
-void Navigator::SetTableVisible(bool _visible) {
-  if (std::exchange(tableVisible, _visible) != _visible) emit tableVisibleChanged();
+  if (_shown == page && !ShowsTable(page)) tableVisible = false;
 }
 
 }  // namespace piecemeal

@@ -20,7 +20,6 @@ class Navigator : public QObject {
   QML_ELEMENT
   QML_UNCREATABLE("")
   Q_PROPERTY(piecemeal::page_id::PageId page READ CurrentPage NOTIFY pageChanged)
-  Q_PROPERTY(bool tableVisible READ TableVisible NOTIFY tableVisibleChanged)
   Q_PROPERTY(QVariantList pages READ Pages CONSTANT)
   Q_PROPERTY(QVariantList overlays MEMBER overlays CONSTANT)
 
@@ -56,7 +55,6 @@ class Navigator : public QObject {
   void pageChanged();
   /// After `pageChanged`, for each page that the navigation cut out of the stack, newest first.
   void pageCutOut(piecemeal::page_id::PageId _page);
-  void tableVisibleChanged();
 
  private:
   QVariantList Pages() const;
@@ -70,7 +68,6 @@ class Navigator : public QObject {
   void Fade(PageId _page, bool _in);
   Task Transition(Page* _page, bool _in);
   void Settle(PageId _left, PageId _shown);
-  void SetTableVisible(bool _visible);
 
   News& news;
   std::map<PageId, Page*> pageObjects;

@@ -13,7 +13,6 @@ class Page : public Layer {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("")
-  Q_PROPERTY(piecemeal::page_id::PageId pageId READ Id CONSTANT)
 
  public:
   /// Makes the page known to the navigator. Being opened from one of `_notBackTargets` leaves

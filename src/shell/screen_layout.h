@@ -25,8 +25,6 @@ class ScreenLayout : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("")
-  Q_PROPERTY(int screenWidth READ Width NOTIFY resolutionChanged)
-  Q_PROPERTY(int screenHeight READ Height NOTIFY resolutionChanged)
   Q_PROPERTY(double scaleFactor READ ScaleFactor NOTIFY resolutionChanged)
   Q_PROPERTY(bool narrow READ IsNarrow NOTIFY resolutionChanged)
   Q_PROPERTY(QString adminInfoText READ AdminInfoText NOTIFY resolutionChanged)

@@ -19,7 +19,6 @@ class Roster : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("")
-  Q_PROPERTY(int count READ Count NOTIFY Changed)
 
  public:
   Roster(Shell& _shell, CurrentPuzzle& _current, PlayerList& _playerList);
