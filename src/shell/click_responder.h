@@ -36,8 +36,8 @@ class ClickResponder : public QObject {
       : clock(_clock), device(_device) {}
 
   void SetListener(ClickResponderListener* _listener) { listener = _listener; }
-  Q_INVOKABLE void OnPointerDown(QPointF _position);
-  Q_INVOKABLE void OnPointerUp(QPointF _position);
+  void OnPointerDown(QPointF _position);
+  void OnPointerUp(QPointF _position);
 
  private:
   static constexpr double NEVER = -std::numeric_limits<double>::infinity();

@@ -27,7 +27,7 @@ class Language : public QObject, public Translator {
  public:
   Language(const Platform& _platform, News& _news, Scheduler& _scheduler);
 
-  Q_INVOKABLE QString Translate(const QString& _term) const override;
+  QString Translate(const QString& _term) const override;
 
   /// In figures, ordered as the language's readers expect: "3/7/21" in English.
   QString ShortDate(QDate _date) const;
@@ -42,7 +42,7 @@ class Language : public QObject, public Translator {
   /// `_position` is an index of `Names`.
   Q_INVOKABLE void OnChange_Language(int _position);
 
-  Q_INVOKABLE void OpenLanguageRequestor() { transition.FadeIn(); }
+  void OpenLanguageRequestor() { transition.FadeIn(); }
   Q_INVOKABLE void CloseLanguageRequestor() { transition.FadeOut(); }
 
   /// Each in its own script.

@@ -36,10 +36,10 @@ class Navigator : public QObject {
   void AddOverlay(Layer& _layer) { overlays << QVariant::fromValue(&_layer); }
 
   /// A page that is already in the stack cuts the stack back to it. `_back` chooses the fade.
-  Q_INVOKABLE void NavigateToPage(piecemeal::page_id::PageId _page, bool _back = false);
-  Q_INVOKABLE void NavigateBack();
-  Q_INVOKABLE void NavigateHome(bool _back = false) { NavigateToPage(PageId::Home, _back); }
-  Q_INVOKABLE void OpenStartPage(int _puzzleID);
+  void NavigateToPage(PageId _page, bool _back = false);
+  void NavigateBack();
+  void NavigateHome(bool _back = false) { NavigateToPage(PageId::Home, _back); }
+  void OpenStartPage(int _puzzleID);
 
   PageId CurrentPage() const { return page; }
   const std::vector<PageId>& NavigationStack() const { return navigationStack; }

@@ -23,7 +23,7 @@ class SideMenu : public QObject {
   SideMenu(Navigator& _navigator, News& _news, Device& _device)
       : navigator(_navigator), news(_news), device(_device) {}
 
-  Q_INVOKABLE void OpenMenu();
+  void OpenMenu();
   bool IsOpen() const { return open; }
   void SetOpen(bool _open);
 
