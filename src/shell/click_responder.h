@@ -1,10 +1,7 @@
 #pragma once
 
-#include <QObject>
 #include <QPointF>
 #include <limits>
-
-#include <QtQml/qqmlregistration.h>
 
 namespace piecemeal {
 
@@ -19,13 +16,9 @@ class ClickResponderListener {
   virtual void DoubleClickHandler(QPointF _position) = 0;
 };
 
-/// Tells taps and double taps from holds and drags. The layout reports presses and releases in
+/// Tells taps and double taps from holds and drags. Its owner reports presses and releases in
 /// window pixels. A double tap is reported as a click and then a double click.
-class ClickResponder : public QObject {
-  Q_OBJECT
-  QML_ELEMENT
-  QML_UNCREATABLE("")
-
+class ClickResponder {
  public:
   static constexpr double MAX_CLICK_DURATION = 0.4;
   static constexpr double MAX_DOUBLE_CLICK_INTERVAL = 0.6;

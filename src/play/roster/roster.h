@@ -3,8 +3,6 @@
 #include <QObject>
 #include <vector>
 
-#include <QtQml/qqmlregistration.h>
-
 #include "records/user_info.h"
 
 namespace piecemeal {
@@ -17,8 +15,6 @@ struct Shell;
 /// Who is at the table now, the local user included, as the game server last told it.
 class Roster : public QObject {
   Q_OBJECT
-  QML_ELEMENT
-  QML_UNCREATABLE("")
 
  public:
   Roster(Shell& _shell, CurrentPuzzle& _current, PlayerList& _playerList);
