@@ -11,7 +11,6 @@ FocusTrap {
     property string title
     property bool closable: true
     property real panelWidth: Theme.formWidth
-    property alias spacing: column.spacing
     readonly property real padding: Theme.dp(Theme.narrow ? 18 : 24)
 
     signal dismissed
