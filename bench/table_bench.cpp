@@ -26,12 +26,23 @@ double MedianOf(int _runs, const std::function<double(int)>& _sample) {
   return Median(std::move(samples));
 }
 
-/// Each on a new table, which has no pieces to take back from its cache.
-double BuildMilliseconds(glm::ivec2 _size) {
-  return MedianOf(BUILDS, [_size](int _run) {
-    HeadlessTable table;
-    return Milliseconds([&] { table.Build(_size, _run); });
-  });
+struct BuildTimes {
+  double largest = 0;
+  double quarter = 0;
+};
+
+/// Each on a new table, which has no pieces to take back from its cache. The two sizes take turns,
+/// so that a slow spell of the machine, which can last for several builds, weighs on both alike.
+BuildTimes BuildMilliseconds() {
+  std::vector<double> largest;
+  std::vector<double> quarter;
+  for (int run = 0; run < BUILDS; ++run) {
+    for (auto [size, samples] : {std::pair(LARGEST, &largest), std::pair(QUARTER, &quarter)}) {
+      HeadlessTable table;
+      samples->push_back(Milliseconds([&] { table.Build(size, run); }));
+    }
+  }
+  return {Median(std::move(largest)), Median(std::move(quarter))};
 }
 
 /// With just over half the pieces placed, all the others are listed.
@@ -85,16 +96,16 @@ double PeakMegabytes() {
 
 Figures TableBench(int& _argc, char** _argv) {
   auto [floor, figures] = MeasureTableDrawing(_argc, _argv);
-  const double build = BuildMilliseconds(LARGEST);
+  const BuildTimes builds = BuildMilliseconds();
   const Figures times = {{"step_rest", RestMilliseconds()},
                          {"step_drag", DragMilliseconds()},
-                         {"build", build},
+                         {"build", builds.largest},
                          {"restore", RestoreMilliseconds()}};
   for (const auto& [name, milliseconds] : times) {
     figures.emplace_back(name + "_ms", milliseconds);
     figures.emplace_back(name + "_over_floor", milliseconds / floor);
   }
-  figures.emplace_back("build_growth", build / BuildMilliseconds(QUARTER));
+  figures.emplace_back("build_growth", builds.largest / builds.quarter);
   figures.emplace_back("peak_rss_mb", PeakMegabytes());
   return figures;
 }
