@@ -44,7 +44,7 @@ int Operator::AddPuzzle(const PuzzleTexts& _texts, std::string_view _picture) {
     throw std::runtime_error("the link must be an http or https URL");
   }
   const Gallery::Print print = Develop(_picture);
-  return store.Write([&](Tables& _db) { return Shelve(_db, _texts, print); });
+  return store.Write([&](Tables& _db) { return Shelve(_db, {.texts = _texts}, print); });
 }
 
 int Operator::AddPuzzle(const Photograph& _photograph) {
@@ -61,10 +61,10 @@ void Operator::FillEmptyLibrary(const std::vector<Photograph>& _photographs) {
     developing.push_back(
         std::async(std::launch::async, [&] { return Develop(ReadPicture(photograph.file)); }));
   }
-  std::vector<std::pair<PuzzleTexts, Gallery::Print>> prints;
+  std::vector<std::pair<const Photograph*, Gallery::Print>> prints;
   for (std::size_t i = 0; i < developing.size(); ++i) {
     try {
-      prints.emplace_back(_photographs[i].texts, developing[i].get());
+      prints.emplace_back(&_photographs[i], developing[i].get());
     } catch (const std::runtime_error& failure) {
       Log::Warning("The library goes without \"{}\": {}", _photographs[i].texts.title,
                    failure.what());
@@ -73,7 +73,7 @@ void Operator::FillEmptyLibrary(const std::vector<Photograph>& _photographs) {
   // All in one transaction: a library that was left half filled would never be filled again.
   store.Write([&](Tables& _db) {
     if (!isEmpty(_db)) return;
-    for (const auto& [texts, print] : prints) Shelve(_db, texts, print);
+    for (const auto& [photograph, print] : prints) Shelve(_db, *photograph, print);
   });
 }
 
@@ -113,8 +113,10 @@ void Operator::Announce(std::string_view _message) {
   store.Write([&](Tables& _db) { _db.notices.QueueAnnouncement(_message); });
 }
 
-int Operator::Shelve(Tables& _db, const PuzzleTexts& _texts, const Gallery::Print& _print) {
-  const Puzzle puzzle{.texts = _texts, .creationTime = static_cast<UnixTime>(clock.UnixTime())};
+int Operator::Shelve(Tables& _db, const Photograph& _photograph, const Gallery::Print& _print) {
+  const Puzzle puzzle{.id = _photograph.id,
+                      .texts = _photograph.texts,
+                      .creationTime = static_cast<UnixTime>(clock.UnixTime())};
   return gallery.AddPuzzle(_db, puzzle, _print).id;
 }
 

@@ -21,6 +21,9 @@ enum class Role : std::uint8_t { Admin, Host };
 struct Photograph {
   std::filesystem::path file;
   PuzzleTexts texts;
+  /// The library id to give it, 0 for the next free one. The app's translations of a library
+  /// puzzle's texts are keyed on its id, so they must not move when another photograph is missing.
+  int id = 0;
 };
 
 /// What the person who runs a server can do to its data folder, whether it is being served or not.
@@ -49,7 +52,7 @@ class Operator {
   void Announce(std::string_view _message);
 
  private:
-  int Shelve(Tables& _db, const PuzzleTexts& _texts, const Gallery::Print& _print);
+  int Shelve(Tables& _db, const Photograph& _photograph, const Gallery::Print& _print);
 
   std::filesystem::path dataFolder;
   const Clock& clock;

@@ -19,6 +19,7 @@ constexpr Licence BY_SA = {"CC BY-SA 4.0", "https://creativecommons.org/licenses
 constexpr Licence ZERO = {"CC0 1.0", "https://creativecommons.org/publicdomain/zero/1.0/"};
 
 struct Entry {
+  int id;
   const char* file;
   const char* title;
   const char* author;
@@ -26,27 +27,29 @@ struct Entry {
   const char* caption;
 };
 
-// Authors and licences are as the package's copyright file gives them.
+// Authors and licences are as the package's copyright file gives them. The app holds each
+// puzzle's title, description and caption in every language under the id given here, so an id is
+// never reused for another photograph, and the English texts here are the app's fallback.
 constexpr auto ENTRIES = std::to_array<Entry>({
-    {"Picture_1A_by_freespace.jpg", "Paintbrushes", "Trevor \"Freespace\"", BY,
+    {1, "Picture_1A_by_freespace.jpg", "Paintbrushes", "Trevor \"Freespace\"", BY,
      "Well-used brushes, still wearing their last colours."},
-    {"picosdeeuropa_by_Aitzol_Berasategi.jpg", "Picos de Europa", "Aitzol Berasategi", BY,
+    {2, "picosdeeuropa_by_Aitzol_Berasategi.jpg", "Picos de Europa", "Aitzol Berasategi", BY,
      "A footpath climbs towards limestone peaks and the last of the snow."},
-    {"friends_by_Aitzol_Berasategi.jpg", "Two Friends", "Aitzol Berasategi", BY,
+    {3, "friends_by_Aitzol_Berasategi.jpg", "Two Friends", "Aitzol Berasategi", BY,
      "Two spaniels keep watch from a window."},
-    {"Picture_0B_by_freespace.jpg", "Fig in a Red Bowl", "Trevor \"Freespace\"", BY,
+    {4, "Picture_0B_by_freespace.jpg", "Fig in a Red Bowl", "Trevor \"Freespace\"", BY,
      "Half a fig, a bright bowl and a hard shadow."},
-    {"aitzgorri_by_Aitzol_Berasategi.jpg", "Autumn at Aitzgorri", "Aitzol Berasategi", BY,
+    {5, "aitzgorri_by_Aitzol_Berasategi.jpg", "Autumn at Aitzgorri", "Aitzol Berasategi", BY,
      "Green pasture, copper woods and a blue Basque ridge."},
-    {"life_by_Aitzol_Berasategi.jpg", "Forest Stream", "Aitzol Berasategi", BY,
+    {6, "life_by_Aitzol_Berasategi.jpg", "Forest Stream", "Aitzol Berasategi", BY,
      "Water finds its way down between mossy rocks."},
-    {"seeding_by_Clements_Engelhardt.jpg", "Dandelion Clocks", "Clemens Engelhardt", ZERO,
+    {7, "seeding_by_Clements_Engelhardt.jpg", "Dandelion Clocks", "Clemens Engelhardt", ZERO,
      "A meadow gone to seed in the evening light."},
-    {"Wine_by_Jakkub_Mede.jpg", "Wine and a Drum", "Jakub Mede", BY,
+    {8, "Wine_by_Jakkub_Mede.jpg", "Wine and a Drum", "Jakub Mede", BY,
      "Everything is ready for a quiet night in."},
-    {"sunset_by_Aitzol_Berasategi.jpg", "Sunset from the Summit", "Aitzol Berasategi", BY,
+    {9, "sunset_by_Aitzol_Berasategi.jpg", "Sunset from the Summit", "Aitzol Berasategi", BY,
      "The sun goes down behind range after range of hills."},
-    {"Dragonfly_by_Bolly.jpg", "Dragonfly", "Bolly", BY_SA,
+    {10, "Dragonfly_by_Bolly.jpg", "Dragonfly", "Bolly", BY_SA,
      "A dragonfly rests on a twig, nearly lost among the leaves."},
 });
 
@@ -64,7 +67,8 @@ std::vector<Photograph> StarterLibrary() {
                                               entry.author, entry.licence.name),
                    .shortDescription = entry.caption,
                    .linkText = entry.licence.name,
-                   .linkUrl = entry.licence.url}});
+                   .linkUrl = entry.licence.url},
+         .id = entry.id});
   }
   return photographs;
 }

@@ -47,9 +47,9 @@ int Puzzles::Add(const Puzzle& _puzzle) {
   return db.Insert(
       "INSERT INTO puzzles (id, title, artist, description, short_description, link_text, link_url,"
       " width, height, creator_id, creation_time) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-      {FreeID(_puzzle.creatorID), texts.title, texts.artist, texts.description,
-       texts.shortDescription, texts.linkText, texts.linkUrl, _puzzle.width, _puzzle.height,
-       _puzzle.creatorID, _puzzle.creationTime});
+      {_puzzle.id != 0 ? _puzzle.id : FreeID(_puzzle.creatorID), texts.title, texts.artist,
+       texts.description, texts.shortDescription, texts.linkText, texts.linkUrl, _puzzle.width,
+       _puzzle.height, _puzzle.creatorID, _puzzle.creationTime});
 }
 
 bool Puzzles::Retire(int _id) {

@@ -18,8 +18,9 @@ class Puzzles {
   /// A user's uploads, or with `Puzzle::LIBRARY` the library, without the removed ones.
   std::vector<Puzzle> CreatedBy(int _creatorID);
 
-  /// Stores the puzzle under a new id and returns that. Library puzzles count up from 1. An upload
-  /// gets a random id, because whoever knows the id can fetch the picture.
+  /// Stores the puzzle under its id, or under a new one when that is 0, and returns the id. New
+  /// library ids count up from 1. An upload gets a random id, because whoever knows the id can
+  /// fetch the picture.
   int Add(const Puzzle& _puzzle);
 
   /// Takes a library puzzle off the shelf. False when the library has no such puzzle.

@@ -116,13 +116,19 @@ TEST(StarterLibrary, FillsAnEmptyLibraryOnceWithWhatCanBeRead) {
   const SimulatedClock clock;
   TestServer server(clock);
   std::vector<server::Photograph> photographs = server::StarterLibrary();
-  photographs.insert(photographs.begin(), {.file = "missing.jpg", .texts = {.title = "Missing"}});
+  photographs[1].file = "missing.jpg";
   server.Commands().FillEmptyLibrary(photographs);
   server.Commands().FillEmptyLibrary(photographs);
 
   const Json library = WebUser(server.BaseUrl(), "visitor").Connect()["all_puzzles"];
-  EXPECT_EQ(library.Count(), 10U);
+  EXPECT_EQ(library.Count(), 9U);
   EXPECT_THAT(Column(library, "description"), testing::Each(HasSubstr("licence CC")));
+  // The app's translated texts are keyed on these ids, so the missing one leaves a gap.
+  for (const Json& puzzle : library.Items()) {
+    const int id = puzzle["id"].Int();
+    ASSERT_NE(id, 2);
+    EXPECT_EQ(puzzle["title"].Utf8(), photographs.at(id - 1).texts.title);
+  }
 }
 
 }  // namespace
