@@ -16,6 +16,44 @@ namespace {
 
 namespace json = boost::json;
 
+/// Numbers beyond a double's range come out of the parser as infinities, which are no JSON.
+void ZeroInfinities(json::value& _value) {
+  if (_value.is_double() && !std::isfinite(_value.get_double())) _value = 0;
+  if (_value.is_array()) std::ranges::for_each(_value.get_array(), ZeroInfinities);
+  if (_value.is_object()) {
+    for (auto& member : _value.get_object()) ZeroInfinities(member.value());
+  }
+}
+
+/// The text with every number whose exponent has more than nine digits (leading zeros aside)
+/// written as 0. Such a number is beyond a double's range, large or small, and the parser refuses
+/// the whole text over it.
+std::string WithoutHugeExponents(std::string_view _text) {
+  std::string result;
+  bool inString = false;
+  for (std::size_t i = 0; i < _text.size();) {
+    const char c = _text[i];
+    const bool startsNumber = c == '-' || (c >= '0' && c <= '9');
+    if (inString || !startsNumber) {
+      if (c == '"') inString = !inString;
+      // An escape takes the next character with it, so an escaped quote ends no string.
+      const std::size_t length = inString && c == '\\' ? 2 : 1;
+      result.append(_text.substr(i, length));
+      i += length;
+      continue;
+    }
+    const std::size_t end = std::min(_text.find_first_not_of("+-.0123456789eE", i), _text.size());
+    const std::string_view number = _text.substr(i, end - i);
+    const std::size_t exponent = number.find_first_of("eE");
+    std::string_view digits = exponent == std::string_view::npos ? "" : number.substr(exponent + 1);
+    if (digits.starts_with('+') || digits.starts_with('-')) digits.remove_prefix(1);
+    digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
+    result.append(digits.size() > 9 ? std::string_view("0") : number);
+    i = end;
+  }
+  return result;
+}
+
 std::shared_ptr<const json::value> ParseDocument(std::string_view _text) {
   json::parse_options options;
   options.max_depth = Json::MAX_DEPTH;
@@ -23,13 +61,26 @@ std::shared_ptr<const json::value> ParseDocument(std::string_view _text) {
   json::error_code error;
   json::value document =
       json::parse(_text, error, json::make_shared_resource<json::monotonic_resource>(), options);
-  return error ? nullptr : std::make_shared<const json::value>(std::move(document));
+  if (error == json::error::exponent_overflow) {
+    error = {};
+    document = json::parse(WithoutHugeExponents(_text), error,
+                           json::make_shared_resource<json::monotonic_resource>(), options);
+  }
+  if (error) return nullptr;
+  ZeroInfinities(document);
+  return std::make_shared<const json::value>(std::move(document));
 }
 
+/// The text after its first character: a whole UTF-8 sequence, or else a single byte.
 std::string_view WithoutFirstCharacter(std::string_view _text) {
+  if (_text.empty()) return _text;
+  const auto lead = static_cast<unsigned char>(_text[0]);
   std::size_t length = 1;
-  while (length < _text.size() && (_text[length] & 0xC0) == 0x80) ++length;
-  return _text.substr(std::min(length, _text.size()));
+  if (lead >= 0xC2 && lead <= 0xF4) length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+  const bool whole = length <= _text.size() &&
+                     std::all_of(_text.begin() + 1, _text.begin() + static_cast<long>(length),
+                                 [](char _c) { return (_c & 0xC0) == 0x80; });
+  return _text.substr(whole ? length : 1);
 }
 
 double ReadDecimal(std::string_view _text) {
@@ -132,7 +183,7 @@ bool Json::Bool() const {
   if (IsBool()) return node->get_bool();
   if (IsNull()) return false;
   const QString text = Text();
-  return !text.isEmpty() && text.compare(u"false", Qt::CaseInsensitive) != 0;
+  return !text.isEmpty() && text.trimmed().compare(u"false", Qt::CaseInsensitive) != 0;
 }
 
 std::string Json::Serialize() const { return node ? json::serialize(*node) : std::string(); }

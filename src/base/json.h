@@ -22,7 +22,9 @@ class Json {
  public:
   static constexpr int MAX_DEPTH = 32;
 
-  /// Takes trailing commas, and one stray character before an opening brace.
+  /// Takes trailing commas, and one stray character (one UTF-8 sequence, or else one byte) before
+  /// an opening brace. A number beyond the range of a double reads as 0, as a text that is no
+  /// number does.
   static std::optional<Json> Parse(std::string_view _text);
 
   /// A missing node.
@@ -54,7 +56,8 @@ class Json {
   /// `Double` truncated toward zero, and held within the type's range.
   int Int() const;
   std::int64_t Int64() const;
-  /// False for false, null, a missing node, the empty text and "false" in any case. So 0 is true.
+  /// False for false, null, a missing node, the empty text and "false" in any case with blanks
+  /// around. So 0 is true.
   bool Bool() const;
 
   /// The node as standard JSON text; empty when missing.

@@ -26,6 +26,8 @@ TEST(JsonReader, EveryValueConvertsToEveryType) {
       {R"("7 apples")", "7 apples", 0, 0, true},
       {R"("nan")", "nan", 0, 0, true},
       {R"("FaLsE")", "FaLsE", 0, 0, false},
+      {R"(" false\t")", " false\t", 0, 0, false},
+      {R"(" ")", " ", 0, 0, true},
       {R"("")", "", 0, 0, false},
       {"true", "true", 0, 0, true},
       {"false", "false", 0, 0, false},
@@ -45,14 +47,73 @@ TEST(JsonReader, EveryValueConvertsToEveryType) {
 }
 
 TEST(JsonReader, TakesWhatTheLinkWritesAndRefusesTheRest) {
-  for (const char* text : {R"({"a":["x",],})", R"(?{"a":["x"]})", "\xEF\xBB\xBF{\"a\":[\"x\"]}"}) {
-    EXPECT_EQ(Json::Parse(text).value_or(Json())["a"].At(0).Utf8(), "x") << text;
-  }
   const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
-  for (const std::string& text :
-       {std::string(), std::string("ab{}"), std::string("{\"a\":"), deep}) {
-    EXPECT_FALSE(Json::Parse(text)) << text.substr(0, 10);
+  const struct {
+    std::string text;
+    bool taken;
+  } CASES[] = {
+      {R"({"a":["x",],})", true},
+      // The byte that follows each event separator, whatever its value.
+      {R"(?{"a":["x"]})", true},
+      {"\x80{\"a\":[\"x\"]}", true},
+      {"\xEF\xBB\xBF{\"a\":[\"x\"]}", true},
+      {"é{\"a\":[\"x\"]}", true},
+      {R"({{"a":["x"]})", true},
+      // More than one character before the brace.
+      {"\x80\x80\x80\x80\x80{\"a\":[\"x\"]}", false},
+      {"\xC3\x80\x80{\"a\":[\"x\"]}", false},
+      {R"({{{"a":["x"]})", false},
+      {R"(ab{"a":["x"]})", false},
+      {"", false},
+      {R"({"a":)", false},
+      {deep, false},
+  };
+  for (const auto& [text, taken] : CASES) {
+    SCOPED_TRACE(text.substr(0, 12));
+    const std::optional<Json> root = Json::Parse(text);
+    EXPECT_EQ(root.has_value(), taken);
+    if (taken) EXPECT_EQ(root->operator[]("a").At(0).Utf8(), "x");
   }
+}
+
+TEST(JsonReader, ANumberBeyondADoubleReadsAsZeroWhereverItIs) {
+  const std::string hugeExponent = "4e00" + std::string(300, '6') + "1";
+  const std::string longZeros = "25e" + std::string(400, '0') + "2";
+  const struct {
+    std::string number;
+    double value;
+  } CASES[] = {
+      {"1e400", 0},
+      {"-1.5e+9999", 0},
+      {"123e-10000000", 0},
+      {std::string(400, '9'), 0},
+      {hugeExponent, 0},
+      {"-" + hugeExponent, 0},
+      {"0.4e-" + hugeExponent.substr(2), 0},
+      // Leading zeros make no exponent large.
+      {longZeros, 2500},
+      {"1e308", 1e308},
+  };
+  for (const auto& [number, value] : CASES) {
+    SCOPED_TRACE(number.substr(0, 20));
+    const std::optional<Json> root =
+        Json::Parse(R"({"n":)" + number + R"(,"s":")" + number + R"(","after":"x"})");
+    ASSERT_TRUE(root);
+    for (const char* key : {"n", "s"}) {
+      EXPECT_DOUBLE_EQ((*root)[key].Double(), value) << key;
+      EXPECT_EQ((*root)[key].Int(), static_cast<int>(std::min<double>(value, INT_MAX))) << key;
+    }
+    EXPECT_EQ((*root)["after"].Utf8(), "x");
+    EXPECT_EQ(root->Serialize().find("Infinity"), std::string::npos) << root->Serialize();
+    EXPECT_TRUE(Json::Parse(root->Serialize())) << root->Serialize();
+  }
+  // A digit inside a text is no number, whatever follows it.
+  const std::string inText =
+      R"({"t":"1e)" + std::string(20, '9') + R"(\"","m":1e)" + std::string(20, '9') + "}";
+  const std::optional<Json> root = Json::Parse(inText);
+  ASSERT_TRUE(root);
+  EXPECT_EQ((*root)["t"].Utf8(), "1e" + std::string(20, '9') + "\"");
+  EXPECT_EQ((*root)["m"].Double(), 0);
 }
 
 TEST(JsonWriter, WritesTheExactBytesOfTheLink) {
