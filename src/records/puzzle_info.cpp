@@ -35,7 +35,7 @@ PuzzleInfo::PuzzleInfo(const Json& _json)
       retired(_json["retired"].Bool()),
       removed(_json["removed"].Bool()),
       custom_creator_id(_json["custom_creator_id"].Int()),
-      image_version(_json["image_version"].Int()) {}
+      image_version(_json["image_version"].Int64()) {}
 
 QString PuzzleInfo::GetTitle(const Translator& _translator) const {
   return Localized(_translator, "Descriptions/title_", id, title);

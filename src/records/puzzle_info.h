@@ -54,7 +54,7 @@ struct PuzzleInfo {
   bool retired = false;
   bool removed = false;
   int custom_creator_id = LIBRARY_CREATOR;
-  int image_version = 0;
+  std::int64_t image_version = 0;
 };
 
 /// Records are shared: rows, lists and the open puzzle all see the same object change.

@@ -16,11 +16,11 @@ WorkshopInfo::WorkshopInfo(const Json& _json)
       puzzles(SplitIntList(_json["puzzles"].Text())),
       room_assignments(ReadIntIntDictionary(_json["room_assignments"])),
       rooms_open(_json["rooms_open"].Bool()),
-      creation_time(_json["creation_time"].Int()) {}
+      creation_time(_json["creation_time"].Int64()) {}
 
 WorkshopRecord::WorkshopRecord(const Json& _json)
     : WorkshopRecord(_json["id"].Int(), _json["title"].Text(), _json["host"].Int(),
-                     _json["creation_time"].Int()) {}
+                     _json["creation_time"].Int64()) {}
 
 WorkshopRecord::WorkshopRecord(int _id, QString _title, int _host, std::int64_t _creation_time)
     : id(_id), title(std::move(_title)), host(_host), creation_time(_creation_time) {}

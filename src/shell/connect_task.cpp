@@ -106,7 +106,7 @@ void ConnectTask::ReadReply(const Json& _reply) {
   account.Read(_reply);
   shell.friendList.friends = SplitIntList(_reply["friends"].Text());
   shell.serverTime.serverTimeDelta =
-      _reply["server_time"].Int() - shell.serverTime.GetCurrentUnixTime();
+      _reply["server_time"].Int64() - shell.serverTime.GetCurrentUnixTime();
   shell.network.segmentID = _reply["segment_id"].Int();
   registry.ReadIntoUsernameMap(_reply["username_map"]);
   shell.service.Read(_reply);

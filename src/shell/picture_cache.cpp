@@ -65,7 +65,7 @@ QImage RotateTexture(const QImage& _originalTexture, bool _clockwise) {
 PictureCache::PictureCache(const Platform& _platform, QString _baseUrl, Scheduler& _scheduler)
     : platform(_platform), baseUrl(std::move(_baseUrl)), tasks(_scheduler) {}
 
-TaskOf<QImage> PictureCache::LoadOrDownloadToTexture(QString _filePath, int _version) {
+TaskOf<QImage> PictureCache::LoadOrDownloadToTexture(QString _filePath, std::int64_t _version) {
   const std::optional<QString> file = platform.files.Resolve(_filePath);
   if (!file) co_return {};
 
@@ -82,7 +82,7 @@ TaskOf<QImage> PictureCache::LoadOrDownloadToTexture(QString _filePath, int _ver
   co_return co_await LoadTexture2D(*file);
 }
 
-TaskOf<QImage> PictureCache::AwaitDownload(QString _filePath, int _version) {
+TaskOf<QImage> PictureCache::AwaitDownload(QString _filePath, std::int64_t _version) {
   const auto [entry, first] = downloadingFiles.try_emplace(_filePath, std::make_shared<Download>());
   const std::shared_ptr<Download> download = entry->second;
   // The download is the cache's own, so it goes on for the others when its first asker has gone.
@@ -95,7 +95,7 @@ TaskOf<QImage> PictureCache::AwaitDownload(QString _filePath, int _version) {
   co_return download->picture;
 }
 
-Task PictureCache::DownloadFile(QString _filePath, int _version,
+Task PictureCache::DownloadFile(QString _filePath, std::int64_t _version,
                                 std::shared_ptr<Download> _download) {
   const QString url =
       baseUrl + _filePath + "?r=" + QString::number(SecureRandomBelow(CACHE_BUSTER_BOUND));
@@ -142,7 +142,7 @@ TaskOf<QImage> PictureCache::DownloadURLToTexture(QString _url, int _numAttempts
 }
 
 void PictureCache::LoadOrDownloadToImage(const QString& _filePath, PictureSlot& _image,
-                                         int _version) {
+                                         std::int64_t _version) {
   tasks.Start(Deliver(LoadOrDownloadToTexture(_filePath, _version), &_image));
 }
 

@@ -26,10 +26,10 @@ class PictureCache {
 
   /// The picture at `_filePath` under the base URL, downloaded only if the device has no sound copy
   /// of at least `_version`. When the download fails, an older copy serves.
-  TaskOf<QImage> LoadOrDownloadToTexture(QString _filePath, int _version);
+  TaskOf<QImage> LoadOrDownloadToTexture(QString _filePath, std::int64_t _version);
   /// The same, returning at once. On failure the slot keeps what it had; it may be destroyed in the
   /// meantime.
-  void LoadOrDownloadToImage(const QString& _filePath, PictureSlot& _image, int _version);
+  void LoadOrDownloadToImage(const QString& _filePath, PictureSlot& _image, std::int64_t _version);
   /// From any http or https address, uncached.
   TaskOf<QImage> DownloadURLToTexture(QString _url, int _numAttempts = NUM_IMAGE_DOWNLOAD_ATTEMPTS);
 
@@ -42,8 +42,8 @@ class PictureCache {
 
   /// From a full path on the device.
   TaskOf<QImage> LoadTexture2D(QString _path);
-  TaskOf<QImage> AwaitDownload(QString _filePath, int _version);
-  Task DownloadFile(QString _filePath, int _version, std::shared_ptr<Download> _download);
+  TaskOf<QImage> AwaitDownload(QString _filePath, std::int64_t _version);
+  Task DownloadFile(QString _filePath, std::int64_t _version, std::shared_ptr<Download> _download);
   Task Deliver(TaskOf<QImage> _picture, QPointer<PictureSlot> _image);
 
   const Platform& platform;

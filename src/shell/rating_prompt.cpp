@@ -23,8 +23,7 @@ void RatingPrompt::Initialize() {
   if (preferences.HasKey(PREV_REQUEST_KEY)) return;
   constexpr int HEAD_START =
       (DAYS_BETWEEN_RATING_REQUESTS - DAYS_BEFORE_FIRST_RATING_REQUEST) * SECONDS_PER_DAY;
-  preferences.SetInt(PREV_REQUEST_KEY,
-                     static_cast<int>(shell.serverTime.GetCurrentServerTime() - HEAD_START));
+  preferences.SetInt(PREV_REQUEST_KEY, shell.serverTime.GetCurrentServerTime() - HEAD_START);
 }
 
 void RatingPrompt::AttemptRequestRatingAfterDelay() {
@@ -34,7 +33,7 @@ void RatingPrompt::AttemptRequestRatingAfterDelay() {
 void RatingPrompt::AttemptRequestRating() {
   constexpr int PERIOD = DAYS_BETWEEN_RATING_REQUESTS * SECONDS_PER_DAY;
   const Preferences& preferences = shell.platform.preferences;
-  const int previous = preferences.GetInt(PREV_REQUEST_KEY);
+  const std::int64_t previous = preferences.GetInt(PREV_REQUEST_KEY);
   const std::int64_t now = shell.serverTime.GetCurrentServerTime();
   Log::Info(
       "AttemptRequestRatingAfterDelay() prev_rating_request_time: {}, cur server time: {}, "
@@ -44,8 +43,7 @@ void RatingPrompt::AttemptRequestRating() {
 }
 
 void RatingPrompt::RequestRating() {
-  shell.platform.preferences.SetInt(PREV_REQUEST_KEY,
-                                    static_cast<int>(shell.serverTime.GetCurrentServerTime()));
+  shell.platform.preferences.SetInt(PREV_REQUEST_KEY, shell.serverTime.GetCurrentServerTime());
   shell.requestor.Confirm(RATING_ENJOYING, 0, this, AboutThisApp("Messages/rating_enjoying"));
 }
 

@@ -22,8 +22,10 @@ TEST(Preferences, OutliveTheAppInAFileOfTheOwnerAlone) {
     preferences.Save();
     EXPECT_EQ(DesktopPreferences(path).GetString("accountID"), "secret");
     preferences.SetInt("Sound", 0);
+    preferences.SetInt("prev_rating_request_time", 4102444800);
   }
   EXPECT_EQ(DesktopPreferences(path).GetInt("Sound", 1), 0);
+  EXPECT_EQ(DesktopPreferences(path).GetInt("prev_rating_request_time"), 4102444800);
   EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 

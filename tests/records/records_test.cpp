@@ -6,6 +6,7 @@
 #include "records/shuffle.h"
 #include "records/translator.h"
 #include "records/user_info.h"
+#include "records/workshop_info.h"
 #include "support/log_capture.h"
 
 namespace piecemeal {
@@ -38,11 +39,19 @@ TEST(Decoders, AMapStopsAtItsFirstBadPair) {
   EXPECT_THAT(ReadIntIntDictionary(Parsed("null")), IsEmpty());
 }
 
-TEST(Records, TimesKeepEverySecond) {
-  const PuzzleInstanceInfo instance(
-      Parsed(R"({"state_time":"1768478401.5","creation_time":1768478401})"));
-  EXPECT_EQ(instance.state_time, 1768478401.5);
-  EXPECT_EQ(instance.creation_time, 1768478401);
+TEST(Records, TimesKeepEverySecondBeyond2038) {
+  const PuzzleInstanceInfo instance(Parsed(
+      R"({"state_time":"4102444801.5","creation_time":4102444801,"last_played_time":"4102444802",
+          "completion_time":4102444803})"));
+  EXPECT_EQ(instance.state_time, 4102444801.5);
+  EXPECT_EQ(instance.creation_time, 4102444801);
+  EXPECT_EQ(instance.last_played_time, 4102444802);
+  EXPECT_EQ(instance.completion_time, 4102444803);
+  const Json workshop = Parsed(R"({"creation_time":4102444804})");
+  EXPECT_EQ(WorkshopInfo(workshop).creation_time, 4102444804);
+  EXPECT_EQ(WorkshopRecord(workshop).creation_time, 4102444804);
+  // The server versions a picture by the time it was added.
+  EXPECT_EQ(PuzzleInfo(Parsed(R"({"image_version":4102444805})")).image_version, 4102444805);
 }
 
 TEST(Records, ALanguagesOwnTitleWinsOverTheRecords) {

@@ -80,11 +80,12 @@ TEST_F(Connecting, InstancesOfUnknownAndRemovedPuzzlesAreDroppedAndNothingIsList
 
 TEST_F(Connecting, ServerTimeNamesAndTheHappyHourOutliveRepliesThatOmitOrGarbleThem) {
   const LogCapture log;
-  Connect(ConnectReply(R"("server_time":1768478500,"username_map":[{"id":4,"username":"Ann"}],
+  // 1 January 2100, beyond what 32 bits of seconds hold.
+  Connect(ConnectReply(R"("server_time":4102444800,"username_map":[{"id":4,"username":"Ann"}],
       "connect_json":{"happy_hour_time":"Mar 07 2026 9:30:00 -05:30",
                       "happy_hour_open_period":"1800.5"})"));
   RunFor(2s);
-  EXPECT_EQ(shell.serverTime.GetCurrentServerTime(), 1768478502);
+  EXPECT_EQ(shell.serverTime.GetCurrentServerTime(), 4102444802);
 
   Connect(ConnectReply(""));
   Connect(ConnectReply(R"("connect_json":{"happy_hour_time":"2026-03-08 10:00"})"));

@@ -131,6 +131,18 @@ TEST_F(Messages, TheRatingIsAskedForAfterThreeDaysAndThenWeekly) {
   EXPECT_THAT(device.openedUrls, ElementsAre("mailto:us@a.org", "https://a.org/rate"));
 }
 
+TEST_F(Messages, TheRatingKeepsItsScheduleBeyond2038) {
+  constexpr double DAY = 86400;
+  constexpr std::int64_t YEAR_2100 = 4102444800;
+  shell.serverTime.serverTimeDelta = YEAR_2100 - static_cast<std::int64_t>(SimulatedClock::START);
+  shell.rating.Initialize();
+  FinishPuzzleAt(3 * DAY - 6);
+  EXPECT_EQ(Dialog(), "");
+  FinishPuzzleAt(3 * DAY);
+  EXPECT_EQ(Dialog(), "Are you enjoying Piecemeal?");
+  EXPECT_EQ(preferences.GetInt("prev_rating_request_time"), YEAR_2100 + 3 * 86400);
+}
+
 TEST(Rating, IsNeverAskedForWithoutAReviewAddress) {
   BareShell app;
   app.shell.rating.AttemptRequestRatingAfterDelay();

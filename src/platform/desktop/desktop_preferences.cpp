@@ -36,8 +36,8 @@ void DesktopPreferences::SetDamagedFileAside() {
   }
 }
 
-int DesktopPreferences::GetInt(const QString& _key, int _default) const {
-  return values[_key].toInt(_default);
+std::int64_t DesktopPreferences::GetInt(const QString& _key, std::int64_t _default) const {
+  return values[_key].toInteger(_default);
 }
 
 QString DesktopPreferences::GetString(const QString& _key, const QString& _default) const {

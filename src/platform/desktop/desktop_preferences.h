@@ -15,9 +15,11 @@ class DesktopPreferences : public Preferences {
   ~DesktopPreferences() override { WriteChanges(); }
 
   bool HasKey(const QString& _key) const override { return values.contains(_key); }
-  int GetInt(const QString& _key, int _default = 0) const override;
+  std::int64_t GetInt(const QString& _key, std::int64_t _default = 0) const override;
   QString GetString(const QString& _key, const QString& _default = {}) const override;
-  void SetInt(const QString& _key, int _value) override { values[_key] = _value; }
+  void SetInt(const QString& _key, std::int64_t _value) override {
+    values[_key] = static_cast<qint64>(_value);
+  }
   void SetString(const QString& _key, const QString& _value) override { values[_key] = _value; }
   void Save() override { WriteChanges(); }
 
