@@ -15,6 +15,7 @@ namespace {
 constexpr UnixTime MAX_CLOCK_LEAD = 86'400;
 constexpr double MAX_SECONDS_PLAYED = 1e8;
 
+/// A save as it was sent, before it is held against the stored instance.
 struct Save {
   std::string_view state;
   Grid grid;
@@ -67,10 +68,35 @@ Instance PlayedInstance(const Call& _call, Tables& _db, int _userID) {
   return instance;
 }
 
+/// The save's progress as far as it is believed: no more placed pieces and connections than the
+/// grid has.
+Progress SentProgress(const Save& _save, const Grid& _grid) {
+  Progress progress = _save.progress;
+  progress.piecesPlaced = std::clamp(progress.piecesPlaced, 0, _grid.Pieces());
+  progress.connections = std::clamp(progress.connections, 0, _grid.Seams());
+  return progress;
+}
+
 /// True for a table that would undo work: that of an app that was cut off, say.
 bool IsBehind(const Progress& _sent, const Progress& _stored) {
   return _sent.piecesPlaced < _stored.piecesPlaced &&
          (_sent.connections <= _stored.connections || _stored.IsComplete());
+}
+
+/// The sender has just written its own table to its disk, stamped with its last played time. The
+/// stored one has to look newer than that, or the sender would go on from the wrong one.
+Progress StillStored(const Progress& _stored, const Progress& _sent, UnixTime _now) {
+  Progress kept = _stored;
+  kept.stateTime = std::max({kept.stateTime, _now + 1, _sent.lastPlayedTime + 1});
+  return kept;
+}
+
+/// An instance is finished once, by the first save with every piece placed.
+UnixTime CompletionTime(const Instance& _instance, const Progress& _sent, UnixTime _now) {
+  const Progress& stored = _instance.progress;
+  if (stored.IsComplete() || !_sent.IsComplete() || _sent.piecesPlaced < _instance.grid.Pieces())
+    return stored.completionTime;
+  return std::min(_sent.completionTime, _now);
 }
 
 /// The instance's progress once a save is accepted.
@@ -79,11 +105,7 @@ Progress Advance(const Instance& _instance, Progress _sent, UnixTime _now) {
   _sent.connections = std::max(_sent.connections, stored.connections);
   _sent.lastPlayedTime =
       std::clamp(_sent.lastPlayedTime, std::min(stored.lastPlayedTime, _now), _now);
-  if (stored.IsComplete() || !_sent.IsComplete() || _sent.piecesPlaced < _instance.grid.Pieces()) {
-    _sent.completionTime = stored.completionTime;
-  } else {
-    _sent.completionTime = std::min(_sent.completionTime, _now);
-  }
+  _sent.completionTime = CompletionTime(_instance, _sent, _now);
   // Two saves in one second must still be told apart by whoever has the first.
   _sent.stateTime = std::max(_now, stored.stateTime + 1);
   return _sent;
@@ -114,6 +136,29 @@ void CreditPlayers(Tables& _db, const Instance& _before, const Progress& _after,
 
 }  // namespace
 
+/// Stores a player's table, unless the stored one is further on; either way the player is told
+/// "success", and a player who is behind then loads the stored one.
+Reply SaveState(const Call& _call) {
+  const int userID = _call.Identify().user.id;
+  const Save save = ReadSave(_call);
+  _call.store.Write([&](Tables& _db) {
+    const Instance instance = PlayedInstance(_call, _db, userID);
+    Require(save.grid == instance.grid, "wrong_size");
+    const Progress sent = SentProgress(save, instance.grid);
+
+    if (IsBehind(sent, instance.progress)) {
+      _db.instances.SetProgress(instance.id, StillStored(instance.progress, sent, _call.now));
+      return;
+    }
+    const Progress progress = Advance(instance, sent, _call.now);
+    _db.instances.SetProgress(instance.id, progress);
+    _db.instances.SetState(instance.id, save.state);
+    CreditPlayers(_db, instance, progress, save.connectionsByMember, _call.now);
+  });
+  return Reply::Success();
+}
+
+/// Hands a player the instance's record, and its table when that is newer than the player's own.
 Reply LoadState(const Call& _call) {
   const int userID = _call.Identify().user.id;
   return _call.store.Read([&](Tables& _db) {
@@ -126,32 +171,6 @@ Reply LoadState(const Call& _call) {
     }
     return reply;
   });
-}
-
-Reply SaveState(const Call& _call) {
-  const int userID = _call.Identify().user.id;
-  const Save save = ReadSave(_call);
-  _call.store.Write([&](Tables& _db) {
-    const Instance instance = PlayedInstance(_call, _db, userID);
-    Require(save.grid == instance.grid, "wrong_size");
-    Progress sent = save.progress;
-    sent.piecesPlaced = std::clamp(sent.piecesPlaced, 0, instance.grid.Pieces());
-    sent.connections = std::clamp(sent.connections, 0, instance.grid.Seams());
-
-    if (IsBehind(sent, instance.progress)) {
-      // The sender has just written this table to its own disk, stamped with its last played time.
-      // Ours has to look newer than that, or the sender would go on from the wrong one.
-      Progress kept = instance.progress;
-      kept.stateTime = std::max({kept.stateTime, _call.now + 1, sent.lastPlayedTime + 1});
-      _db.instances.SetProgress(instance.id, kept);
-      return;
-    }
-    const Progress progress = Advance(instance, sent, _call.now);
-    _db.instances.SetProgress(instance.id, progress);
-    _db.instances.SetState(instance.id, save.state);
-    CreditPlayers(_db, instance, progress, save.connectionsByMember, _call.now);
-  });
-  return Reply::Success();
 }
 
 }  // namespace piecemeal::server
