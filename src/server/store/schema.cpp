@@ -167,6 +167,24 @@ CREATE TABLE comments (
   seconds_played REAL NOT NULL,
   comment TEXT NOT NULL
 );
+)sql",
+                                   R"sql(
+-- A change of the address of an account that has a password. It takes effect once the token mailed
+-- to the new address comes back, and the token mailed to the old one undoes it. Only hashes of the
+-- tokens are kept; a spent one is blanked.
+CREATE TABLE email_changes (
+  id INTEGER PRIMARY KEY,
+  user_id INTEGER NOT NULL REFERENCES users,
+  old_email TEXT NOT NULL,
+  new_email TEXT NOT NULL,
+  confirm_key TEXT NOT NULL,
+  undo_key TEXT NOT NULL,
+  request_time INTEGER NOT NULL,
+  confirm_time INTEGER NOT NULL DEFAULT -1
+);
+CREATE INDEX email_changes_by_user ON email_changes (user_id);
+CREATE INDEX email_changes_by_confirm_key ON email_changes (confirm_key);
+CREATE INDEX email_changes_by_undo_key ON email_changes (undo_key);
 )sql"};
 
 }  // namespace

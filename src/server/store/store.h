@@ -5,6 +5,7 @@
 #include <mutex>
 #include <vector>
 
+#include "server/store/email_changes.h"
 #include "server/store/instances.h"
 #include "server/store/logins.h"
 #include "server/store/notices.h"
@@ -20,6 +21,7 @@ struct Tables {
   explicit Tables(Database& _db)
       : users(_db),
         logins(_db),
+        emailChanges(_db),
         scores(_db),
         puzzles(_db),
         instances(_db),
@@ -28,6 +30,7 @@ struct Tables {
 
   Users users;
   Logins logins;
+  EmailChanges emailChanges;
   Scores scores;
   Puzzles puzzles;
   Instances instances;

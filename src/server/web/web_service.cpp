@@ -49,7 +49,7 @@ constexpr auto ENDPOINTS = std::to_array<Endpoint>({
     {"/script/reset_password.php",         ResetPassword,       Refuses::Politely, Lane::Mail},
 
     {"/script/change_username.php",        ChangeUsername},
-    {"/script/change_email.php",           ChangeEmail},
+    {"/script/change_email.php",           ChangeEmail,         Refuses::Politely, Lane::Mail},
     {"/script/terms_accepted.php",         TermsAccepted},
     {"/script/tutorial_completed.php",     TutorialCompleted},
     {"/script/set_show_stats.php",         SetShowStats},
@@ -86,6 +86,22 @@ constexpr auto ENDPOINTS = std::to_array<Endpoint>({
 });
 // clang-format on
 
+/// What a browser opens from a mail, answered with a page of plain text.
+struct Page {
+  std::string_view path;
+  WebResponse (*answer)(const Call&);
+};
+
+constexpr auto PAGES = std::to_array<Page>({
+    {"/account/confirm_email", ConfirmEmail},
+    {"/account/keep_email", KeepEmail},
+});
+
+const Page* FindPage(std::string_view _path) {
+  const auto* found = std::ranges::find(PAGES, _path, &Page::path);
+  return found == PAGES.end() ? nullptr : found;
+}
+
 const Endpoint* FindEndpoint(std::string_view _path) {
   const auto* found = std::ranges::find(ENDPOINTS, _path, &Endpoint::path);
   return found == ENDPOINTS.end() ? nullptr : found;
@@ -98,6 +114,17 @@ WebResponse Refuse(const Endpoint* _endpoint, HttpStatus _status, std::string_vi
     return WebResponse::Error(_status, _code);
   }
   return {.body = Reply().Text("success", "false").Text("message", _code).Json()};
+}
+
+WebResponse Answer(const Page& _page, const Call& _call) {
+  try {
+    return _page.answer(_call);
+  } catch (const std::exception& failure) {
+    Log::Error("{} failed: {}", _page.path, failure.what());
+    return {.status = HttpStatus::InternalError,
+            .body = "Something went wrong here. Please try again later.\n",
+            .contentType = "text/plain; charset=utf-8"};
+  }
 }
 
 }  // namespace
@@ -129,8 +156,17 @@ Intake WebService::Admit(const WebRequest& _request) {
 }
 
 WebResponse WebService::Handle(const WebRequest& _request) {
+  const Call call{.request = _request,
+                  .now = static_cast<UnixTime>(clock.UnixTime()),
+                  .settings = settings,
+                  .store = store,
+                  .gallery = gallery,
+                  .mailer = mailer,
+                  .game = game,
+                  .limiter = limiter};
   const Endpoint* endpoint = FindEndpoint(_request.path);
   if (endpoint == nullptr) {
+    if (const Page* page = FindPage(_request.path)) return Answer(*page, call);
     const auto picture = gallery.FileAt(_request.path);
     if (!picture) return WebResponse::Error(HttpStatus::NotFound, "not_found");
     return {.contentType = "image/jpeg", .file = *picture};
@@ -138,14 +174,7 @@ WebResponse WebService::Handle(const WebRequest& _request) {
 
   // The fields of a request are never logged: passwords and both identifiers are among them.
   try {
-    const Reply reply = endpoint->answer({.request = _request,
-                                          .now = static_cast<UnixTime>(clock.UnixTime()),
-                                          .settings = settings,
-                                          .store = store,
-                                          .gallery = gallery,
-                                          .mailer = mailer,
-                                          .game = game,
-                                          .limiter = limiter});
+    const Reply reply = endpoint->answer(call);
     Log::Verbose("{} answered", endpoint->path);
     return {.body = reply.Json()};
   } catch (const Refusal& refusal) {

@@ -188,15 +188,11 @@ TEST_F(Accounts, AMailedPasswordTakesOverOnlyOnceItIsUsed) {
   EXPECT_EQ(LogIn(ann, "Ann", temporary), "success");
 }
 
-TEST_F(Accounts, AMailedPasswordEndsWithTheHourOrTheAddress) {
+TEST_F(Accounts, AMailedPasswordEndsWithTheHour) {
   Register(ann, "ann@example.org");
   const std::string late = MailTemporaryPassword();
   clock.Advance(3600);
   EXPECT_EQ(LogIn(laptop, "Ann", late), "incorrect_password");
-
-  const std::string misdirected = MailTemporaryPassword();
-  ann.Get("change_email", {{"email", "new@example.org"}});
-  EXPECT_EQ(LogIn(laptop, "Ann", misdirected), "incorrect_password");
 }
 
 TEST_F(Accounts, NoSecretReachesTheLogOrTheDatabase) {

@@ -19,16 +19,21 @@ Reply LogIn(const Call& _call);
 Reply LogOut(const Call& _call);
 Reply CreatePassword(const Call& _call);
 Reply ChangePassword(const Call& _call);
-Reply ResetPassword(const Call& _call);
 
 // profile.cpp
 Reply ChangeUsername(const Call& _call);
-Reply ChangeEmail(const Call& _call);
 Reply TermsAccepted(const Call& _call);
 Reply TutorialCompleted(const Call& _call);
 Reply SetShowStats(const Call& _call);
 Reply AddFriend(const Call& _call);
 Reply RemoveFriend(const Call& _call);
+
+// email_address.cpp
+Reply ChangeEmail(const Call& _call);
+Reply ResetPassword(const Call& _call);
+// The pages that the links in its mails lead to.
+WebResponse ConfirmEmail(const Call& _call);
+WebResponse KeepEmail(const Call& _call);
 
 // joining.cpp
 Reply StartPuzzle(const Call& _call);

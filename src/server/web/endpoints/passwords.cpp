@@ -1,12 +1,8 @@
-#include <fmt/format.h>
-
-#include "base/secure_random.h"
 #include "server/game/game_control.h"
 #include "server/store/secrets.h"
 #include "server/store/text.h"
 #include "server/web/endpoints/checks.h"
 #include "server/web/endpoints/endpoints.h"
-#include "server/web/mailer.h"
 
 // Hashing is slow, so it happens between transactions. Each endpoint here therefore looks at the
 // account again once it is the writer.
@@ -16,8 +12,6 @@ namespace {
 
 constexpr int MIN_PASSWORD_LENGTH = 8;
 constexpr int MAX_PASSWORD_LENGTH = 20;
-constexpr std::size_t TEMPORARY_PASSWORD_LENGTH = 14;
-constexpr UnixTime TEMPORARY_PASSWORD_SECONDS = 3600;
 
 std::string HashOfNewPassword(const Call& _call, std::string_view _field) {
   const std::string password = _call.Text(_field, MAX_PASSWORD_LENGTH);
@@ -127,38 +121,6 @@ Reply ChangePassword(const Call& _call) {
     ReplacePassword(_db, StillProven(_db, caller.user.id, provenHash), hash, caller.loginKey);
   });
   _call.game.SignInsChanged(caller.user.id);
-  return Reply::Success();
-}
-
-Reply ResetPassword(const Call& _call) {
-  const auto findOwner = [&](Tables& _db) {
-    User owner = Found(_db.users.FindByEmail(_call.Bytes("email")), "account_email_mismatch");
-    Require(owner.HasPassword(), "account_email_mismatch");
-    return owner;
-  };
-  SpendOnMail(_call, _call.store.Read(findOwner).email);
-
-  // Anyone can ask for this, so the password itself stays as it is until the mailed one is used.
-  const std::string password = SecureRandomText(UNAMBIGUOUS_CHARACTERS, TEMPORARY_PASSWORD_LENGTH);
-  const std::string hash = HashPassword(password);
-  const User user = _call.store.Write([&](Tables& _db) {
-    User owner = findOwner(_db);
-    owner.temporaryHash = hash;
-    owner.temporaryExpiry = _call.now + TEMPORARY_PASSWORD_SECONDS;
-    _db.users.Update(owner);
-    return owner;
-  });
-  _call.mailer.Send(
-      {.to = user.email,
-       .subject = "Your temporary Piecemeal password",
-       .body = fmt::format("Hello {},\n\n"
-                           "Someone asked to reset the password of your Piecemeal account.\n\n"
-                           "Temporary password: {}\n\n"
-                           "Log in with it within an hour and it becomes your password; you can\n"
-                           "then choose another in the settings. If you did not ask for this, do\n"
-                           "nothing: your own password still works.\n",
-                           user.name, password)},
-      _call.now);
   return Reply::Success();
 }
 

@@ -31,16 +31,6 @@ Reply ChangeUsername(const Call& _call) {
   });
 }
 
-Reply ChangeEmail(const Call& _call) {
-  const std::string email = _call.Bytes("email").empty() ? "" : EmailField(_call);
-  return ChangeAccount(_call, [&](User& _user, Tables& _db) {
-    RequireFreeEmail(_db, email, _user.id);
-    _user.email = email;
-    // Whoever reads the old mailbox has no more claim on the account.
-    _user.temporaryHash.clear();
-  });
-}
-
 Reply TermsAccepted(const Call& _call) {
   return ChangeAccount(_call, [](User& _user, Tables&) { _user.termsAccepted = true; });
 }

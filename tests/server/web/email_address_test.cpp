@@ -1,0 +1,146 @@
+#include <regex>
+
+#include "web_fixture.h"
+
+namespace piecemeal {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr const char* ANN = "ann@example.org";
+constexpr const char* THIEF = "thief@example.org";
+
+/// Ann has a password. Whoever else holds her account id holds nothing more.
+class EmailAddress : public WebFixture {
+ protected:
+  EmailAddress() {
+    Register(ann, ANN);
+    thief.accountID = ann.accountID;
+  }
+
+  std::vector<std::string> MailsTo(const std::string& _address) const {
+    std::vector<std::string> mails;
+    for (const std::string& mail : server.Outbox()) {
+      if (mail.find("\r\nTo: <" + _address + ">\r\n") != std::string::npos) mails.push_back(mail);
+    }
+    return mails;
+  }
+
+  /// The path of the link in a mail.
+  std::string LinkIn(const std::string& _mail) const {
+    std::smatch link;
+    std::regex_search(_mail, link, std::regex(server.BaseUrl() + R"((\S+))"));
+    return link.empty() ? "no link" : link[1].str();
+  }
+
+  /// Follows the link in the newest mail to the address, as its reader would.
+  int FollowLink(const std::string& _address) {
+    const std::vector<std::string> mails = MailsTo(_address);
+    return mails.empty() ? 0 : browser.Fetch(LinkIn(mails.back())).status;
+  }
+
+  std::string AddressOfAnn() {
+    WebUser device = Device("a-fresh-device");
+    if (LogIn(device, "Ann", PASSWORD) != "success") return "cannot log in";
+    return device.Connect()["email"].Utf8();
+  }
+
+  /// Every temporary password that reached the address.
+  std::vector<std::string> PasswordsMailedTo(const std::string& _address) const {
+    std::vector<std::string> passwords;
+    const std::regex label("Temporary password: (\\S+)");
+    for (const std::string& mail : MailsTo(_address)) {
+      std::smatch found;
+      if (std::regex_search(mail, found, label)) passwords.push_back(found[1]);
+    }
+    return passwords;
+  }
+
+  WebUser thief = Device("device-of-the-thief");
+  WebUser browser = Device("a-browser");
+  WebUser laptop = Device("laptop-of-ann");
+};
+
+TEST_F(EmailAddress, AStolenAccountIdCannotLockTheOwnerOut) {
+  // Everything that the id alone can do, done by the thief who also reads the new mailbox.
+  ASSERT_EQ(thief.Get("change_email", {{"email", THIEF}}).Outcome(), "success");
+  EXPECT_EQ(thief.Get("reset_password", {{"email", THIEF}}).Outcome(), "account_email_mismatch")
+      << "not before the new address has confirmed";
+  FollowLink(THIEF);
+  EXPECT_EQ(AddressOfAnn(), THIEF);
+  ASSERT_EQ(thief.Get("reset_password", {{"email", THIEF}}).Outcome(), "success");
+  EXPECT_THAT(MailsTo(THIEF).back(), HasSubstr("went to the address that it had before"));
+
+  WebUser thiefsDevice = Device("another-device-of-the-thief");
+  for (const std::string& password : PasswordsMailedTo(THIEF)) {
+    LogIn(thiefsDevice, THIEF, password);
+  }
+  EXPECT_NE(thiefsDevice.Connect()["userID"].Int(), ann.id);
+  EXPECT_THAT(PasswordsMailedTo(THIEF), IsEmpty());
+  EXPECT_EQ(LogIn(ann, "Ann", PASSWORD), "success") << "her own password still works";
+
+  // Ann was told at her own address, and takes it back; the stolen id ends with that.
+  const std::vector<std::string> toAnn = MailsTo(ANN);
+  ASSERT_EQ(toAnn.size(), 2);
+  EXPECT_THAT(toAnn[0], HasSubstr(THIEF));
+  EXPECT_THAT(toAnn[1], HasSubstr("Temporary password: "));
+  ASSERT_EQ(browser.Fetch(LinkIn(toAnn[0])).status, 200);
+  EXPECT_EQ(AddressOfAnn(), ANN);
+  const int annID = ann.id;
+  EXPECT_NE(thief.Connect()["userID"].Int(), annID);
+  EXPECT_NE(ann.Connect()["userID"].Int(), annID) << "every device logs in again";
+  EXPECT_EQ(browser.Fetch(LinkIn(toAnn[0])).status, 404) << "once only";
+  EXPECT_EQ(LogIn(ann, "Ann", PasswordsMailedTo(ANN).back()), "incorrect_password");
+  EXPECT_EQ(LogIn(ann, "Ann", PASSWORD), "success");
+}
+
+TEST_F(EmailAddress, ANewAddressCountsOnceItsNewestLinkIsFollowedWithinADay) {
+  const auto ask = [&](const std::string& _email) {
+    EXPECT_EQ(ann.Get("change_email", {{"email", _email}}).Outcome(), "success");
+    return LinkIn(MailsTo(_email).back());
+  };
+  const std::string late = ask("late@example.org");
+  clock.Advance(86'401);
+  EXPECT_EQ(browser.Fetch(late).status, 404);
+
+  const std::string replaced = ask("first@example.org");
+  const std::string taken = ask("taken@example.org");
+  Register(bob, "taken@example.org");
+  EXPECT_EQ(browser.Fetch(taken).status, 403);
+  EXPECT_EQ(browser.Fetch(replaced).status, 404);
+  EXPECT_EQ(AddressOfAnn(), ANN);
+
+  ann.Get("reset_password", {{"email", ANN}});
+  const std::string temporary = PasswordsMailedTo(ANN).back();
+  const std::string good = ask("new@example.org");
+  EXPECT_EQ(browser.Fetch(good).status, 200);
+  EXPECT_EQ(browser.Fetch(good).status, 404);
+  EXPECT_EQ(AddressOfAnn(), "new@example.org");
+  EXPECT_EQ(LogIn(laptop, "Ann", temporary), "incorrect_password")
+      << "what went to the old mailbox is void";
+
+  EXPECT_EQ(bob.Get("change_email", {{"email", "new@example.org"}}).Outcome(), "email_taken");
+  EXPECT_EQ(eve.Get("change_email", {{"email", "eve@example.org"}}).Outcome(), "success");
+  EXPECT_EQ(eve.Connect()["email"].Utf8(), "eve@example.org") << "a guest's is only a label";
+}
+
+TEST_F(EmailAddress, AfterAWeekTheNewAddressIsTheAccountsOwn) {
+  ann.Get("change_email", {{"email", ""}});
+  EXPECT_EQ(AddressOfAnn(), "") << "a removal counts at once";
+  const std::string undo = LinkIn(MailsTo(ANN).back());
+  ann.Get("change_email", {{"email", THIEF}});
+  FollowLink(THIEF);
+  ann.Get("reset_password", {{"email", THIEF}});
+  EXPECT_THAT(PasswordsMailedTo(ANN), SizeIs(1)) << "the week counts from the first change";
+
+  clock.Advance((7 * 86'400) + 1);
+  EXPECT_EQ(browser.Fetch(undo).status, 404);
+  ann.Get("reset_password", {{"email", THIEF}});
+  EXPECT_THAT(PasswordsMailedTo(THIEF), SizeIs(1));
+  EXPECT_THAT(PasswordsMailedTo(ANN), SizeIs(1));
+}
+
+}  // namespace
+}  // namespace piecemeal
