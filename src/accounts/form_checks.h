@@ -23,7 +23,4 @@ std::optional<FormFault> CheckLogIn(const Account& _account, const QString& _use
 
 std::optional<FormFault> CheckNewPassword(const QString& _password, const QString& _repetition);
 
-/// Takes international domains. Its work is bounded, whatever the text.
-bool IsValidEmail(const QString& _email);
-
 }  // namespace piecemeal

@@ -1,6 +1,5 @@
 #include "friends/friends_page.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 
 #include "base/log.h"
@@ -11,6 +10,7 @@
 #include "platform/platform.h"
 #include "play/roster/player_removal.h"
 #include "records/registry.h"
+#include "shell/email_rule.h"
 #include "shell/navigator.h"
 #include "shell/notification.h"
 #include "shell/reply_judge.h"
@@ -55,12 +55,6 @@ FriendsPage::FriendsPage(Shell& _shell, PlayerRemoval& _removal)
   connect(&shell.friendList, &FriendList::friendAdded, this, &FriendsPage::FriendAdded);
   connect(&shell.friendList, &FriendList::friendRemoved, this,
           [this](int _userID) { friendsContent.RemoveEntryFromList(Type::Friend, _userID); });
-}
-
-bool FriendsPage::IsValidEmail(const QString& _email) {
-  static const QRegularExpression ADDRESS(QRegularExpression::anchoredPattern(
-      R"((?<words>[^\s\p{C}()<>\[\]:;@\\,."]++(\.[^\s\p{C}()<>\[\]:;@\\,."]++)*+)@(?&words))"));
-  return ADDRESS.match(_email).hasMatch();
 }
 
 int FriendsPage::NumberPlaying() const {

@@ -29,9 +29,6 @@ class FriendsPage : public Page, public RequestorListener {
 
   FriendsPage(Shell& _shell, PlayerRemoval& _removal);
 
-  /// Exactly an address: nothing around it, such as a display name.
-  static bool IsValidEmail(const QString& _email);
-
   /// When a puzzle is opened, and whenever its players change.
   void Initialize();
 

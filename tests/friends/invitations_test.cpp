@@ -125,13 +125,14 @@ TEST_F(Invitations, ARefusalIsExplainedAndKeepsWhatWasTyped) {
 }
 
 TEST_F(Invitations, OnlyABareAddressIsInvitedByMail) {
-  for (const char* typed : {"Eve <eve@example.org>", "bob", " eve@example.org "}) {
+  // The account forms would refuse "ann@a" as an address too.
+  for (const char* typed : {"Eve <eve@example.org>", "bob", "ann@a", " eve@example.org "}) {
     Friends(host).emailInput = typed;
     Friends(host).OnClick_InviteByEmail();
     EXPECT_EQ(Friends(host).emailInput, "");
     RunFor(0.5s);
   }
-  EXPECT_EQ(host.app.http.Count("invite_by_username"), 2);
+  EXPECT_EQ(host.app.http.Count("invite_by_username"), 3);
   EXPECT_EQ(host.app.Banner(), "eve@example.org has been invited.");
 
   Inbox(guest).codeInput = QString::fromStdString(server.LastMailed("Join code"));

@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "link/identity.h"
 #include "link/web_service.h"
+#include "shell/email_rule.h"
 #include "shell/reply_judge.h"
 #include "shell/state/account.h"
 #include "shell/username_rules.h"

@@ -4,13 +4,13 @@
 #include <array>
 
 #include "accounts/account_operations.h"
-#include "accounts/form_checks.h"
 #include "base/log.h"
 #include "link/web_service.h"
 #include "platform/device.h"
 #include "platform/platform.h"
 #include "play/scene/table_sounds.h"
 #include "records/registry.h"
+#include "shell/email_rule.h"
 #include "shell/language.h"
 #include "shell/navigator.h"
 #include "shell/news.h"
