@@ -114,13 +114,18 @@ QStringList Language::Names() {
 void Language::PopulateLanguageDropdown() {
   const QString stored = platform.preferences.GetString(LANGUAGE_KEY);
   const QLocale::Language device = platform.device.SystemLocale().language();
-  OnChange_Language(PositionOrEnglish([&](const Entry& _language) {
+  // English is what the texts show before any choice, yet it is chosen, stored and logged too.
+  ApplyLanguage(PositionOrEnglish([&](const Entry& _language) {
     return stored.isEmpty() ? _language.deviceLanguage == device : stored == _language.englishName;
   }));
 }
 
 void Language::OnChange_Language(int _position) {
-  if (_position == curLanguage || _position < 0 || _position >= std::ssize(LANGUAGES)) return;
+  if (_position != curLanguage) ApplyLanguage(_position);
+}
+
+void Language::ApplyLanguage(int _position) {
+  if (_position < 0 || _position >= std::ssize(LANGUAGES)) return;
   const QString name = LANGUAGES[_position].englishName;
   if (!platform.localization.HasLanguage(name)) return;
 

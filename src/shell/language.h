@@ -39,7 +39,7 @@ class Language : public QObject, public Translator {
 
   /// At start-up: takes the stored language, or else the device's.
   void PopulateLanguageDropdown();
-  /// `_position` is an index of `Names`.
+  /// `_position` is an index of `Names`. Choosing the language already in use does nothing.
   Q_INVOKABLE void OnChange_Language(int _position);
 
   void OpenLanguageRequestor() { transition.FadeIn(); }
@@ -54,6 +54,8 @@ class Language : public QObject, public Translator {
   void languageChanged();
 
  private:
+  void ApplyLanguage(int _position);
+
   const Platform& platform;
   News& news;
   const FrameClock& clock;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/app/bare_shell.h"
+#include "support/log_capture.h"
 
 namespace piecemeal {
 
@@ -37,21 +38,29 @@ TEST(FullScreen, LeavingItGivesTwoThirdsOfTheDisplayAndIsRemembered) {
   EXPECT_EQ(DesktopPreferences(app.folder / "preferences.json").GetInt("FullScreen", 1), 0);
 }
 
-TEST(Languages, TheStoredOneWinsOverTheDevices) {
+TEST(Languages, TheStoredOneWinsOverTheDevicesAndTheChoiceIsKept) {
   const struct {
     QString stored;
     const char* device;
     QString chosen;
+    QString kept;
   } CASES[] = {
-      {"", "pt_PT", "Português do Brasil"}, {"", "zh_TW", "中文"},        {"", "sw", "English"},
-      {"Swahili", "de", "Kiswahili"},       {"Klingon", "de", "English"},
+      {"", "pt_PT", "Português do Brasil", "Portugese (Brazil)"},
+      {"", "zh_TW", "中文", "Chinese (Simplified)"},
+      {"", "sw", "English", "English"},
+      {"", "en_GB", "English", "English"},
+      {"Swahili", "de", "Kiswahili", "Swahili"},
+      {"Klingon", "de", "English", "English"},
   };
-  for (const auto& [stored, device, chosen] : CASES) {
+  for (const auto& [stored, device, chosen, kept] : CASES) {
+    const LogCapture log;
     BareShell app;
     if (!stored.isEmpty()) app.preferences.SetString("language", stored);
     app.device.systemLocale = QLocale(device);
     app.shell.language.PopulateLanguageDropdown();
     EXPECT_EQ(Language::Names().at(app.shell.language.CurLanguage()), chosen);
+    EXPECT_EQ(app.preferences.GetString("language"), kept) << device;
+    EXPECT_TRUE(log.Contains("OnChange_Language() to " + kept.toStdString())) << device;
   }
 }
 
