@@ -20,7 +20,9 @@ void Input::SetButton(MouseButton _button, bool _down) {
   pending.emplace_back(Switch{Index(_button), _down});
 }
 
-void Input::Scroll(float _notches) { pending.emplace_back(Wheel{_notches}); }
+void Input::Scroll(float _notches, float _sideways) {
+  pending.emplace_back(Wheel{_notches, _sideways});
+}
 
 void Input::SetKey(Key _key, bool _down) { pending.emplace_back(Switch{Index(_key), _down}); }
 
@@ -40,7 +42,7 @@ void Input::BeginFrame() {
   changed.reset();
   movement = {};
   rawMovement = std::exchange(pendingRawMovement, {});
-  scroll = 0;
+  scroll = sidewaysScroll = 0;
   std::erase_if(touches, IsLifted);
   for (Touch& touch : touches) touch.phase = TouchPhase::Stationary;
   FollowFirstFinger();
@@ -72,6 +74,7 @@ bool Input::Apply(const Switch& _switch) {
 
 bool Input::Apply(const Wheel& _wheel) {
   scroll += _wheel.notches;
+  sidewaysScroll += _wheel.sideways;
   return true;
 }
 

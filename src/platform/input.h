@@ -47,8 +47,8 @@ class Input {
   /// A step of the mouse itself, in pixels, whether or not the pointer could follow it.
   void MoveMouse(glm::vec2 _step) { pendingRawMovement += _step * MOVEMENT_PER_PIXEL; }
   void SetButton(MouseButton _button, bool _down);
-  /// In notches; positive is away from the user.
-  void Scroll(float _notches);
+  /// In notches; positive is away from the user, and sideways to the right.
+  void Scroll(float _notches, float _sideways = 0);
   void SetKey(Key _key, bool _down);
   void ReportTouch(const Touch& _touch);
   /// Lets go of everything, for when the window loses the focus and would miss the releases.
@@ -67,6 +67,8 @@ class Input {
   /// Unlike `MouseMovement`, it goes on at the edge of the screen. Not every desktop reports it.
   glm::vec2 RawMouseMovement() const { return rawMovement; }
   float MouseScroll() const { return scroll; }
+  /// Tilting the wheel, or sliding two fingers across a touchpad.
+  float SidewaysScroll() const { return sidewaysScroll; }
   bool IsInputFieldFocused() const { return inputFieldFocused; }
   /// In the order in which they came down. A lifted finger is listed one last time, as ended.
   const std::vector<Touch>& Touches() const { return touches; }
@@ -96,6 +98,7 @@ class Input {
   };
   struct Wheel {
     float notches;
+    float sideways;
   };
 
   // Each returns false when its event must wait for the next frame.
@@ -114,6 +117,7 @@ class Input {
   glm::vec2 rawMovement{};
   glm::vec2 pendingRawMovement{};
   float scroll = 0;
+  float sidewaysScroll = 0;
   bool pointerOverUI = false;
   bool inputFieldFocused = false;
 };

@@ -6,7 +6,8 @@
 namespace piecemeal {
 
 void FrameRate::Throttle() {
-  if (input.Held(MouseButton::Left) || !input.Touches().empty() || input.MouseScroll() != 0) {
+  const bool scrolled = input.MouseScroll() != 0 || input.SidewaysScroll() != 0;
+  if (input.Held(MouseButton::Left) || !input.Touches().empty() || scrolled) {
     prevUserActiveTime = clock.UnscaledTime();
     if (target == INACTIVE_TARGET_FRAMERATE) target = ACTIVE_TARGET_FRAMERATE;
   } else if (target == ACTIVE_TARGET_FRAMERATE &&

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "shell/click_responder.h"
+#include "shell/frame_rate.h"
 #include "shell/language.h"
 #include "shell/navigator.h"
 #include "shell/notification.h"
@@ -167,6 +168,18 @@ TEST_F(TheWindow, InputHearsOfEverythingAndKnowsWhatIsAimedAtAControl) {
   RunFor(200ms);
   EXPECT_THAT(input.Touches(), IsEmpty());
   delete screen;
+}
+
+TEST_F(TheWindow, ScrollingSidewaysIsActivityToo) {
+  RunFor(16s, SLOW_FRAME);
+  ASSERT_EQ(shell.frameRate.target, FrameRate::INACTIVE_TARGET_FRAMERATE);
+  const QPointF point(600, 400);
+  QWheelEvent wheel(point, window.Window().mapToGlobal(point), {},
+                    {QWheelEvent::DefaultDeltasPerStep, 0}, Qt::NoButton, {}, Qt::NoScrollPhase,
+                    false);
+  QCoreApplication::sendEvent(&window.Window(), &wheel);
+  RunFrame();
+  EXPECT_EQ(shell.frameRate.target, FrameRate::ACTIVE_TARGET_FRAMERATE);
 }
 
 TEST_F(TheWindow, ABindingWithATermFollowsTheLanguage) {

@@ -98,8 +98,8 @@ bool InputFeed::eventFilter(QObject* _watched, QEvent* _event) {
     case QEvent::Wheel: {
       const auto& wheel = *static_cast<QWheelEvent*>(_event);
       input.MovePointer(FromBottomLeft(wheel.position()), IsOverUI(wheel.position()));
-      input.Scroll(static_cast<float>(wheel.angleDelta().y()) /
-                   int{QWheelEvent::DefaultDeltasPerStep});
+      const QPointF notches = QPointF(wheel.angleDelta()) / QWheelEvent::DefaultDeltasPerStep;
+      input.Scroll(static_cast<float>(notches.y()), static_cast<float>(notches.x()));
       break;
     }
     case QEvent::TouchBegin:
