@@ -112,7 +112,9 @@ void PlaceWholeGroups(const PieceGrid& _grid, Board& _board) {
 }  // namespace
 
 std::string WriteState(const PieceGrid& _grid, const Scatter& _scatter) {
-  const bool defaultPlaced = 2 * _grid.PiecesPlaced() >= _grid.PieceCount();
+  // A table without pieces has no share placed, so it is not "mostly placed" either.
+  const bool defaultPlaced =
+      _grid.PieceCount() > 0 && 2 * _grid.PiecesPlaced() >= _grid.PieceCount();
   JsonWriter writer;
   writer.Int("width", _grid.Size().x).Int("height", _grid.Size().y).Int("scatterType", 0);
   writer.Raw("defaultPlaced", defaultPlaced ? "true" : "false");

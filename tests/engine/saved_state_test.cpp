@@ -40,6 +40,11 @@ TEST_F(SavedStateTest, ListsOnlyWhatDiffersFromTheScatter) {
             R"({"name":"22B-1","x":"1.5E-05","y":"0.25","z":"0.023","rot":"0"}]})");
 }
 
+TEST(SavedState, ATableWithoutPiecesHasNoneToPlace) {
+  const RecordingTable empty;
+  EXPECT_EQ(empty.StateToJSON(), R"({"width":0,"height":0,"scatterType":0,"defaultPlaced":false})");
+}
+
 TEST_F(SavedStateTest, APieceTurnedOnItsSpotIsListed) {
   RotatePiece(table.grid, table.At(1, 1), 6);
   EXPECT_THAT(table.StateToJSON(), testing::HasSubstr("11TL-1"));
