@@ -87,8 +87,8 @@
 <message id="Friends Page/join_code"><source/><translation>የመቀላቀያ ኮድ</translation></message>
 <message id="Friends Page/join_code_text"><source/><translation>ይህን ኮድ በመነሻ ገጹ ላይ የሚያስገባ ሁሉ ጠረጴዛዎን ይቀላቀላል።</translation></message>
 <message id="Friends Page/playing_title"><source/><translation>በመጫወት ላይ</translation></message>
-<message id="Friends Page/postfix_host"><source/><translation>(አስተናጋጅ)</translation></message>
-<message id="Friends Page/postfix_invited"><source/><translation>(የተጋበዘ)</translation></message>
+<message id="Friends Page/postfix_host"><source/><translation> (አስተናጋጅ)</translation></message>
+<message id="Friends Page/postfix_invited"><source/><translation> (የተጋበዘ)</translation></message>
 <message id="Friends Page/remove_username"><source/><translation>{[username]}ን አስወግድ</translation></message>
 <message id="Friends Page/title"><source/><translation>ከጓደኞች ጋር ይጫወቱ</translation></message>
 <message id="Friends Page/your_friends"><source/><translation>ጓደኞችዎ</translation></message>
@@ -349,7 +349,7 @@
 <message id="Reset Password Page/username"><source/><translation>የተጠቃሚ ስም (አማራጭ)</translation></message>
 <message id="Settings Page/completion_sound"><source/><translation>እንቆቅልሽ ሲጠናቀቅ የሚሰማ ድምፅ</translation></message>
 <message id="Settings Page/create_password"><source/><translation>የይለፍ ቃል ፍጠር</translation></message>
-<message id="Settings Page/done_editing"><source/><translation>ተጠናቋል</translation></message>
+<message id="Settings Page/done_editing"><source/><translation>ጨርሻለሁ</translation></message>
 <message id="Settings Page/edit_account"><source/><translation>ስምና ኢሜይል አርትዕ</translation></message>
 <message id="Settings Page/friends"><source/><translation>ጓደኞች</translation></message>
 <message id="Settings Page/full_screen"><source/><translation>ሙሉ ማያ ገጽ</translation></message>
@@ -357,7 +357,7 @@
 <message id="Settings Page/log_in_another"><source/><translation>መለያ ቀይር</translation></message>
 <message id="Settings Page/log_out"><source/><translation>ውጣ</translation></message>
 <message id="Settings Page/mat_blue"><source/><translation>ሰማያዊ</translation></message>
-<message id="Settings Page/mat_charcoal"><source/><translation>ከሰልማ</translation></message>
+<message id="Settings Page/mat_charcoal"><source/><translation>የከሰል ቀለም</translation></message>
 <message id="Settings Page/mat_color"><source/><translation>የምንጣፉ ቀለም</translation></message>
 <message id="Settings Page/mat_green"><source/><translation>አረንጓዴ</translation></message>
 <message id="Settings Page/mat_ochre"><source/><translation>ወርቃማ ቡኒ</translation></message>
@@ -404,14 +404,14 @@
 <message id="Start Page/show_box_text"><source/><translation>ሥዕሉ ጠረጴዛው ላይ ይቆያል።</translation></message>
 <message id="Start Page/start"><source/><translation>ጀምር</translation></message>
 <message id="Start Page/start_and_invite"><source/><translation>ጀምርና ጋብዝ</translation></message>
-<message id="Stats Page/all_time"><source/><translation>በጠቅላላ</translation></message>
+<message id="Stats Page/all_time"><source/><translation> በጠቅላላ</translation></message>
 <message id="Stats Page/connections_made"><source/><translation>መጋጠሚያዎች</translation></message>
 <message id="Stats Page/nobody_yet"><source/><translation>እስካሁን ማንም የለም።</translation></message>
 <message id="Stats Page/puzzles_completed"><source/><translation>የተጠናቀቁ እንቆቅልሾች</translation></message>
 <message id="Stats Page/puzzles_played"><source/><translation>የተጫወቷቸው እንቆቅልሾች</translation></message>
 <message id="Stats Page/show_stats"><source/><translation>በደረጃ ሰንጠረዡ ላይ አሳየኝ</translation></message>
 <message id="Stats Page/started_playing"><source/><translation>መጫወት የጀመሩት</translation></message>
-<message id="Stats Page/this_month"><source/><translation>በዚህ ወር</translation></message>
+<message id="Stats Page/this_month"><source/><translation> በዚህ ወር</translation></message>
 <message id="Terms/agree"><source/><translation>አንብቤ ተስማምቻለሁ</translation></message>
 <message id="Terms/chat"><source/><translation>ውይይትና ድምፅ በአገልጋዩ በኩል አብረውዎት ወዳሉት ይደርሳሉ። አገልጋዩ አይቀዳቸውም፤ ሌሎች እንዳይቀዱ ግን መከልከል አይችልም።</translation></message>
 <message id="Terms/chat_title"><source/><translation>የሚተላለፈው</translation></message>
@@ -455,7 +455,7 @@
 <message id="Workshop Page/members"><source/><translation>አባላት</translation></message>
 <message id="Workshop Page/move_down"><source/><translation>ወደ ታች</translation></message>
 <message id="Workshop Page/move_up"><source/><translation>ወደ ላይ</translation></message>
-<message id="Workshop Page/mute_all"><source/><translation>ሁሉንም አጥፋ</translation></message>
+<message id="Workshop Page/mute_all"><source/><translation>የሁሉንም ድምፅ አጥፋ</translation></message>
 <message id="Workshop Page/no_breakouts"><source/><translation>እያንዳንዱ ትንሽ ቡድን የራሱ እንቆቅልሽ አለው። ከእንቆቅልሾችዎ አንዱን ከታች ያክሉ።</translation></message>
 <message id="Workshop Page/no_candidates"><source/><translation>ባለፉት ሰባት ቀናት የጀመሯቸው ያልተጠናቀቁ እንቆቅልሾች እዚህ ይቀርባሉ። ለእያንዳንዱ ቡድን አንድ ጀምረው ይመለሱ።</translation></message>
 <message id="Workshop Page/no_members"><source/><translation>እስካሁን ማንም አልተቀላቀለም። ኮዱን ለተሳታፊዎችዎ ይስጡ።</translation></message>
@@ -473,7 +473,7 @@
 <message id="Workshop Page/show"><source/><translation>ለማሳየት ጠቅ ያድርጉ</translation></message>
 <message id="Workshop Page/showing"><source/><translation>እየታየ ነው</translation></message>
 <message id="Workshop Page/title"><source/><translation>ርዕስ</translation></message>
-<message id="Workshop Page/unmute_all"><source/><translation>ሁሉንም ክፈት</translation></message>
+<message id="Workshop Page/unmute_all"><source/><translation>የሁሉንም ድምፅ ክፈት</translation></message>
 <message id="Workshop Page/upload_picture"><source/><translation>ከዚህ መሣሪያ ስቀል</translation></message>
 <message id="Workshop Page/your_pictures"><source/><translation>ሥዕሎችዎ</translation></message>
 <message id="Workshops Page/code"><source/><translation>የመቀላቀያ ኮድ</translation></message>

@@ -3,7 +3,7 @@
 <TS version="2.1" language="de">
 <context>
 <name/>
-<message id="About Page/credits"><source/><translation>Entwickelt mit Qt und Bullet Physics. Symbole von Bootstrap Icons, gesetzt in Inter und Noto.</translation></message>
+<message id="About Page/credits"><source/><translation>Entwickelt mit Qt und Bullet Physics. Symbole von Bootstrap Icons, Schriften: Inter und Noto.</translation></message>
 <message id="About Page/heading"><source/><translation>Ein Tisch, an dem alle Platz haben</translation></message>
 <message id="About Page/our_story"><source/><translation>Unsere Geschichte</translation></message>
 <message id="About Page/story_pace"><source/><translation>Es gibt nichts zu gewinnen und keinen Grund zur Eile. Geh, wann du willst: Das Puzzle bleibt, wie du es verlassen hast – es sei denn, jemand hat inzwischen ein paar Teile gelegt.</translation></message>
@@ -87,8 +87,8 @@
 <message id="Friends Page/join_code"><source/><translation>Beitrittscode</translation></message>
 <message id="Friends Page/join_code_text"><source/><translation>Wer diesen Code auf der Startseite eingibt, kommt zu dir an den Tisch.</translation></message>
 <message id="Friends Page/playing_title"><source/><translation>Am Tisch</translation></message>
-<message id="Friends Page/postfix_host"><source/><translation>(Gastgeber)</translation></message>
-<message id="Friends Page/postfix_invited"><source/><translation>(eingeladen)</translation></message>
+<message id="Friends Page/postfix_host"><source/><translation> (Gastgeber)</translation></message>
+<message id="Friends Page/postfix_invited"><source/><translation> (eingeladen)</translation></message>
 <message id="Friends Page/remove_username"><source/><translation>{[username]} entfernen</translation></message>
 <message id="Friends Page/title"><source/><translation>Mit Freunden spielen</translation></message>
 <message id="Friends Page/your_friends"><source/><translation>Deine Freunde</translation></message>
@@ -98,7 +98,7 @@
 <message id="General/cancel"><source/><translation>Abbrechen</translation></message>
 <message id="General/choose_picture"><source/><translation>Bild auswählen</translation></message>
 <message id="General/close"><source/><translation>Schließen</translation></message>
-<message id="General/created_info"><source/><translation>Von {[username]}, {[date]}</translation></message>
+<message id="General/created_info"><source/><translation>Von {[username]} am {[date]}</translation></message>
 <message id="General/day_format"><source/><translation>dddd, d. MMMM</translation></message>
 <message id="General/details"><source/><translation>Details</translation></message>
 <message id="General/email"><source/><translation>E-Mail-Adresse</translation></message>
@@ -188,14 +188,14 @@
 <message id="Library Page/subtitle"><source/><translation>Wähle ein Bild für ein neues Puzzle.</translation></message>
 <message id="Log In Page/create_account"><source/><translation>Konto erstellen</translation></message>
 <message id="Log In Page/forgot_password"><source/><translation>Passwort vergessen?</translation></message>
-<message id="Log In Page/subtitle"><source/><translation>Puzzle weiter, wo du aufgehört hast.</translation></message>
+<message id="Log In Page/subtitle"><source/><translation>Deine Puzzles warten, wie du sie verlassen hast.</translation></message>
 <message id="Log In Page/username_or_email"><source/><translation>Benutzername oder E-Mail-Adresse</translation></message>
 <message id="Menu/about_us"><source/><translation>Über uns</translation></message>
 <message id="Menu/contact_us"><source/><translation>Kontakt</translation></message>
 <message id="Menu/custom_puzzles"><source/><translation>Eigene Puzzles</translation></message>
 <message id="Menu/help"><source/><translation>Hilfe</translation></message>
 <message id="Menu/home"><source/><translation>Startseite</translation></message>
-<message id="Menu/join"><source/><translation>Puzzle beitreten</translation></message>
+<message id="Menu/join"><source/><translation>Einem Puzzle beitreten</translation></message>
 <message id="Menu/language"><source/><translation>Sprache</translation></message>
 <message id="Menu/library"><source/><translation>Bibliothek</translation></message>
 <message id="Menu/log_in"><source/><translation>Anmelden</translation></message>
@@ -404,14 +404,14 @@
 <message id="Start Page/show_box_text"><source/><translation>Das Bild bleibt auf dem Tisch.</translation></message>
 <message id="Start Page/start"><source/><translation>Starten</translation></message>
 <message id="Start Page/start_and_invite"><source/><translation>Starten und einladen</translation></message>
-<message id="Stats Page/all_time"><source/><translation>insgesamt</translation></message>
+<message id="Stats Page/all_time"><source/><translation> insgesamt</translation></message>
 <message id="Stats Page/connections_made"><source/><translation>Verbindungen</translation></message>
 <message id="Stats Page/nobody_yet"><source/><translation>Hier ist noch niemand.</translation></message>
 <message id="Stats Page/puzzles_completed"><source/><translation>Gelöste Puzzles</translation></message>
 <message id="Stats Page/puzzles_played"><source/><translation>Gespielte Puzzles</translation></message>
 <message id="Stats Page/show_stats"><source/><translation>Mich in den Bestenlisten zeigen</translation></message>
 <message id="Stats Page/started_playing"><source/><translation>Dabei seit</translation></message>
-<message id="Stats Page/this_month"><source/><translation>diesen Monat</translation></message>
+<message id="Stats Page/this_month"><source/><translation> diesen Monat</translation></message>
 <message id="Terms/agree"><source/><translation>Gelesen und einverstanden</translation></message>
 <message id="Terms/chat"><source/><translation>Chat und Sprache laufen über den Server zu deinen Mitspielern. Er zeichnet nichts davon auf, kann andere aber nicht daran hindern.</translation></message>
 <message id="Terms/chat_title"><source/><translation>Was weitergeleitet wird</translation></message>
@@ -484,7 +484,7 @@
 <message id="Workshops Page/introduction"><source/><translation>Trefft euch als Gruppe, seht euch Bilder an und löst Puzzles in kleinen Teams.</translation></message>
 <message id="Workshops Page/join"><source/><translation>Beitreten</translation></message>
 <message id="Workshops Page/join_text"><source/><translation>Gib den sechsstelligen Code ein, den du vom Gastgeber bekommen hast.</translation></message>
-<message id="Workshops Page/join_title"><source/><translation>Workshop beitreten</translation></message>
+<message id="Workshops Page/join_title"><source/><translation>Einem Workshop beitreten</translation></message>
 <message id="Workshops Page/yours"><source/><translation>Deine Workshops</translation></message>
 </context>
 </TS>

@@ -34,8 +34,8 @@
 <message id="Friends Page/join_code"><source/><translation>Join code</translation></message>
 <message id="Friends Page/join_code_text"><source/><translation>Anyone who types this code on their home page joins you at the table.</translation></message>
 <message id="Friends Page/playing_title"><source/><translation>Playing</translation></message>
-<message id="Friends Page/postfix_host"><source/><translation>(host)</translation></message>
-<message id="Friends Page/postfix_invited"><source/><translation>(invited)</translation></message>
+<message id="Friends Page/postfix_host"><source/><translation> (host)</translation></message>
+<message id="Friends Page/postfix_invited"><source/><translation> (invited)</translation></message>
 <message id="Friends Page/remove_username"><source/><translation>Remove {[username]}</translation></message>
 <message id="Friends Page/title"><source/><translation>Play with friends</translation></message>
 <message id="Friends Page/your_friends"><source/><translation>Your friends</translation></message>
@@ -262,7 +262,7 @@
 <message id="Player Menu/unmute_all"><source/><translation>Unmute all players</translation></message>
 <message id="Player Menu/unmute_for_everyone"><source/><translation>Unmute for everyone</translation></message>
 <message id="Player Menu/unmute_for_me"><source/><translation>Unmute for me</translation></message>
-<message id="Stats Page/all_time"><source/><translation>in total</translation></message>
+<message id="Stats Page/all_time"><source/><translation> in total</translation></message>
 <message id="Messages/write_down_password"><source/><translation>Your account is ready. Keep your password somewhere safe: you'll need it to log in on another device.</translation></message>
 <message id="Reset Password Page/send"><source/><translation>Send me a temporary password</translation></message>
 <message id="Reset Password Page/subtitle"><source/><translation>We'll e-mail you a temporary password.</translation></message>
@@ -303,7 +303,7 @@
 <message id="Stats Page/puzzles_played"><source/><translation>Puzzles played</translation></message>
 <message id="Stats Page/show_stats"><source/><translation>Show me on the leaderboards</translation></message>
 <message id="Stats Page/started_playing"><source/><translation>Playing since</translation></message>
-<message id="Stats Page/this_month"><source/><translation>this month</translation></message>
+<message id="Stats Page/this_month"><source/><translation> this month</translation></message>
 <message id="Messages/chat_copied_to_clipboard"><source/><translation>The chat has been copied to the clipboard.</translation></message>
 <message id="Chat/empty"><source/><translation>No messages yet. Say hello!</translation></message>
 <message id="Chat/new_message"><source/><translation>Chat: new message</translation></message>

@@ -87,8 +87,8 @@
 <message id="Friends Page/join_code"><source/><translation>Código de acceso</translation></message>
 <message id="Friends Page/join_code_text"><source/><translation>Quien escriba este código en su página de inicio se sentará a tu mesa.</translation></message>
 <message id="Friends Page/playing_title"><source/><translation>Jugando</translation></message>
-<message id="Friends Page/postfix_host"><source/><translation>(anfitrión)</translation></message>
-<message id="Friends Page/postfix_invited"><source/><translation>(invitado)</translation></message>
+<message id="Friends Page/postfix_host"><source/><translation> (anfitrión)</translation></message>
+<message id="Friends Page/postfix_invited"><source/><translation> (invitado)</translation></message>
 <message id="Friends Page/remove_username"><source/><translation>Quitar a {[username]}</translation></message>
 <message id="Friends Page/title"><source/><translation>Juega con amigos</translation></message>
 <message id="Friends Page/your_friends"><source/><translation>Tus amigos</translation></message>
@@ -131,7 +131,7 @@
 <message id="General/yes"><source/><translation>Sí</translation></message>
 <message id="Happy Hour Page/heading"><source/><translation>Un puzle, todos invitados</translation></message>
 <message id="Happy Hour Page/join"><source/><translation>Unirse a la hora feliz</translation></message>
-<message id="Happy Hour Page/next_happy_hour"><source/><translation>la próxima es el {[date]}, {[time]}</translation></message>
+<message id="Happy Hour Page/next_happy_hour"><source/><translation>la próxima es el {[date]} a las {[time]}</translation></message>
 <message id="Happy Hour Page/starts_in"><source/><translation>Empieza en {[time]}</translation></message>
 <message id="Happy Hour Page/text"><source/><translation>De vez en cuando sacamos un gran puzle para todos a la vez. Pásate, saluda y pon tantas piezas como quieras.</translation></message>
 <message id="Happy Hour Page/title"><source/><translation>Hora feliz</translation></message>
@@ -404,14 +404,14 @@
 <message id="Start Page/show_box_text"><source/><translation>Deja la imagen sobre la mesa.</translation></message>
 <message id="Start Page/start"><source/><translation>Empezar</translation></message>
 <message id="Start Page/start_and_invite"><source/><translation>Empezar e invitar</translation></message>
-<message id="Stats Page/all_time"><source/><translation>en total</translation></message>
+<message id="Stats Page/all_time"><source/><translation> en total</translation></message>
 <message id="Stats Page/connections_made"><source/><translation>Uniones</translation></message>
 <message id="Stats Page/nobody_yet"><source/><translation>Aún no hay nadie.</translation></message>
 <message id="Stats Page/puzzles_completed"><source/><translation>Puzles completados</translation></message>
 <message id="Stats Page/puzzles_played"><source/><translation>Puzles jugados</translation></message>
 <message id="Stats Page/show_stats"><source/><translation>Mostrarme en las clasificaciones</translation></message>
 <message id="Stats Page/started_playing"><source/><translation>Juega desde</translation></message>
-<message id="Stats Page/this_month"><source/><translation>este mes</translation></message>
+<message id="Stats Page/this_month"><source/><translation> este mes</translation></message>
 <message id="Terms/agree"><source/><translation>Lo he leído y acepto</translation></message>
 <message id="Terms/chat"><source/><translation>El chat y la voz pasan por el servidor hasta quienes están contigo. El servidor no los graba, pero no puede impedir que otros lo hagan.</translation></message>
 <message id="Terms/chat_title"><source/><translation>Qué se transmite</translation></message>
@@ -455,7 +455,7 @@
 <message id="Workshop Page/members"><source/><translation>Miembros</translation></message>
 <message id="Workshop Page/move_down"><source/><translation>Bajar</translation></message>
 <message id="Workshop Page/move_up"><source/><translation>Subir</translation></message>
-<message id="Workshop Page/mute_all"><source/><translation>Silenciar todo</translation></message>
+<message id="Workshop Page/mute_all"><source/><translation>Silenciar a todos</translation></message>
 <message id="Workshop Page/no_breakouts"><source/><translation>Una sala es un puzle para un equipo pequeño. Añade abajo uno de tus puzles.</translation></message>
 <message id="Workshop Page/no_candidates"><source/><translation>Aquí aparecen los puzles sin terminar que hayas empezado en los últimos siete días. Empieza uno por equipo y vuelve.</translation></message>
 <message id="Workshop Page/no_members"><source/><translation>Aún no se ha unido nadie. Dale el código de acceso a tu grupo.</translation></message>
@@ -473,7 +473,7 @@
 <message id="Workshop Page/show"><source/><translation>Clic para mostrar</translation></message>
 <message id="Workshop Page/showing"><source/><translation>En pantalla</translation></message>
 <message id="Workshop Page/title"><source/><translation>Título</translation></message>
-<message id="Workshop Page/unmute_all"><source/><translation>Activar todo</translation></message>
+<message id="Workshop Page/unmute_all"><source/><translation>Reactivar a todos</translation></message>
 <message id="Workshop Page/upload_picture"><source/><translation>Subir desde este dispositivo</translation></message>
 <message id="Workshop Page/your_pictures"><source/><translation>Tus imágenes</translation></message>
 <message id="Workshops Page/code"><source/><translation>Código de acceso</translation></message>

@@ -87,8 +87,8 @@
 <message id="Friends Page/join_code"><source/><translation>जुड़ने का कोड</translation></message>
 <message id="Friends Page/join_code_text"><source/><translation>जो भी होम पेज पर यह कोड डालेगा, आपकी मेज़ पर आ जाएगा।</translation></message>
 <message id="Friends Page/playing_title"><source/><translation>खेल रहे हैं</translation></message>
-<message id="Friends Page/postfix_host"><source/><translation>(मेज़बान)</translation></message>
-<message id="Friends Page/postfix_invited"><source/><translation>(आमंत्रित)</translation></message>
+<message id="Friends Page/postfix_host"><source/><translation> (मेज़बान)</translation></message>
+<message id="Friends Page/postfix_invited"><source/><translation> (आमंत्रित)</translation></message>
 <message id="Friends Page/remove_username"><source/><translation>{[username]} को हटाएँ</translation></message>
 <message id="Friends Page/title"><source/><translation>दोस्तों के साथ खेलें</translation></message>
 <message id="Friends Page/your_friends"><source/><translation>आपके दोस्त</translation></message>
@@ -120,7 +120,7 @@
 <message id="General/pieces_abbreviation"><source/><translation> टुकड़े</translation></message>
 <message id="General/player_count"><source/><translation>अभी खिलाड़ी: {[number]}</translation></message>
 <message id="General/please_wait"><source/><translation>कृपया इंतज़ार करें</translation></message>
-<message id="General/random"><source/><translation>कोई भी</translation></message>
+<message id="General/random"><source/><translation>रैंडम</translation></message>
 <message id="General/ratio_playing"><source/><translation>{[total]} में से {[number]} खेल में</translation></message>
 <message id="General/setting_the_table"><source/><translation>मेज़ सज रही है…</translation></message>
 <message id="General/show_more"><source/><translation>और दिखाएँ</translation></message>
@@ -387,7 +387,7 @@
 <message id="Splash/continue"><source/><translation>आगे बढ़ें</translation></message>
 <message id="Splash/have_account"><source/><translation>मेरा खाता है</translation></message>
 <message id="Splash/name_explanation"><source/><translation>मेज़ पर आपका नाम</translation></message>
-<message id="Splash/new_here"><source/><translation>नई शुरुआत करें</translation></message>
+<message id="Splash/new_here"><source/><translation>पहली बार यहाँ</translation></message>
 <message id="Splash/skip"><source/><translation>अभी छोड़ें</translation></message>
 <message id="Splash/tagline"><source/><translation>जिग्सॉ पहेलियाँ, मिलकर सुलझाएँ।</translation></message>
 <message id="Splash/welcome_back"><source/><translation>फिर से स्वागत है</translation></message>
@@ -404,14 +404,14 @@
 <message id="Start Page/show_box_text"><source/><translation>तस्वीर मेज़ पर रहेगी।</translation></message>
 <message id="Start Page/start"><source/><translation>शुरू करें</translation></message>
 <message id="Start Page/start_and_invite"><source/><translation>शुरू करें और बुलाएँ</translation></message>
-<message id="Stats Page/all_time"><source/><translation>(कुल)</translation></message>
+<message id="Stats Page/all_time"><source/><translation> (कुल)</translation></message>
 <message id="Stats Page/connections_made"><source/><translation>जोड़</translation></message>
 <message id="Stats Page/nobody_yet"><source/><translation>अभी यहाँ कोई नहीं है।</translation></message>
 <message id="Stats Page/puzzles_completed"><source/><translation>पूरी की गई पहेलियाँ</translation></message>
 <message id="Stats Page/puzzles_played"><source/><translation>खेली गई पहेलियाँ</translation></message>
 <message id="Stats Page/show_stats"><source/><translation>मुझे लीडरबोर्ड पर दिखाएँ</translation></message>
 <message id="Stats Page/started_playing"><source/><translation>खेलना शुरू किया</translation></message>
-<message id="Stats Page/this_month"><source/><translation>(इस महीने)</translation></message>
+<message id="Stats Page/this_month"><source/><translation> (इस महीने)</translation></message>
 <message id="Terms/agree"><source/><translation>मैंने पढ़ लिया है और मैं सहमत हूँ</translation></message>
 <message id="Terms/chat"><source/><translation>चैट और आवाज़ सर्वर से होकर आपके साथियों तक पहुँचती हैं। सर्वर इन्हें रिकॉर्ड नहीं करता, पर दूसरों को ऐसा करने से रोक नहीं सकता।</translation></message>
 <message id="Terms/chat_title"><source/><translation>क्या आगे भेजा जाता है</translation></message>

@@ -87,8 +87,8 @@
 <message id="Friends Page/join_code"><source/><translation>Kode gabung</translation></message>
 <message id="Friends Page/join_code_text"><source/><translation>Siapa pun yang mengetik kode ini di berandanya akan bergabung ke mejamu.</translation></message>
 <message id="Friends Page/playing_title"><source/><translation>Bermain</translation></message>
-<message id="Friends Page/postfix_host"><source/><translation>(host)</translation></message>
-<message id="Friends Page/postfix_invited"><source/><translation>(diundang)</translation></message>
+<message id="Friends Page/postfix_host"><source/><translation> (host)</translation></message>
+<message id="Friends Page/postfix_invited"><source/><translation> (diundang)</translation></message>
 <message id="Friends Page/remove_username"><source/><translation>Hapus {[username]}</translation></message>
 <message id="Friends Page/title"><source/><translation>Main bersama teman</translation></message>
 <message id="Friends Page/your_friends"><source/><translation>Temanmu</translation></message>
@@ -138,7 +138,7 @@
 <message id="Help Page/account"><source/><translation>Menyimpan puzzle-mu</translation></message>
 <message id="Help Page/account_text"><source/><translation>Kamu bermain sebagai tamu di perangkat ini sampai menambahkan alamat email dan kata sandi di Pengaturan. Setelah itu kamu bisa masuk dari mana saja.</translation></message>
 <message id="Help Page/pieces"><source/><translation>Memindahkan keping</translation></message>
-<message id="Help Page/pieces_text"><source/><translation>Seret keping lalu lepaskan. Di samping pasangannya, keping akan menyatu dan sejak itu bergerak bersama. Di tempatnya pada papan, keping terpasang tetap.</translation></message>
+<message id="Help Page/pieces_text"><source/><translation>Seret keping lalu lepaskan. Di samping pasangannya, keping akan menyatu dan sejak itu bergerak bersama. Di tempatnya yang benar pada alas, keping terpasang tetap.</translation></message>
 <message id="Help Page/rotate"><source/><translation>Memutar keping</translation></message>
 <message id="Help Page/rotate_text"><source/><translation>Jika puzzle dimulai dengan keping terputar, ketuk keping untuk memutarnya seperempat putaran, atau putar dengan dua jari.</translation></message>
 <message id="Help Page/select"><source/><translation>Memindahkan banyak sekaligus</translation></message>
@@ -353,7 +353,7 @@
 <message id="Settings Page/edit_account"><source/><translation>Ubah nama dan email</translation></message>
 <message id="Settings Page/friends"><source/><translation>Teman</translation></message>
 <message id="Settings Page/full_screen"><source/><translation>Layar penuh</translation></message>
-<message id="Settings Page/guest_explanation"><source/><translation>Akun ini hanya ada di perangkat ini. Beri kata sandi agar aman dan bisa dimainkan di mana saja.</translation></message>
+<message id="Settings Page/guest_explanation"><source/><translation>Akun ini hanya ada di perangkat ini. Beri kata sandi agar akunmu aman dan kamu bisa bermain di mana saja.</translation></message>
 <message id="Settings Page/log_in_another"><source/><translation>Ganti akun</translation></message>
 <message id="Settings Page/log_out"><source/><translation>Keluar akun</translation></message>
 <message id="Settings Page/mat_blue"><source/><translation>Biru</translation></message>
@@ -404,14 +404,14 @@
 <message id="Start Page/show_box_text"><source/><translation>Biarkan gambarnya di meja.</translation></message>
 <message id="Start Page/start"><source/><translation>Mulai</translation></message>
 <message id="Start Page/start_and_invite"><source/><translation>Mulai dan undang</translation></message>
-<message id="Stats Page/all_time"><source/><translation>sepanjang masa</translation></message>
+<message id="Stats Page/all_time"><source/><translation> sepanjang masa</translation></message>
 <message id="Stats Page/connections_made"><source/><translation>Sambungan</translation></message>
 <message id="Stats Page/nobody_yet"><source/><translation>Belum ada siapa-siapa.</translation></message>
 <message id="Stats Page/puzzles_completed"><source/><translation>Puzzle selesai</translation></message>
 <message id="Stats Page/puzzles_played"><source/><translation>Puzzle dimainkan</translation></message>
 <message id="Stats Page/show_stats"><source/><translation>Tampilkan saya di papan peringkat</translation></message>
 <message id="Stats Page/started_playing"><source/><translation>Bermain sejak</translation></message>
-<message id="Stats Page/this_month"><source/><translation>bulan ini</translation></message>
+<message id="Stats Page/this_month"><source/><translation> bulan ini</translation></message>
 <message id="Terms/agree"><source/><translation>Saya sudah membaca dan setuju</translation></message>
 <message id="Terms/chat"><source/><translation>Obrolan dan suara diteruskan lewat server kepada orang yang bersamamu. Server tidak merekamnya, tetapi tidak bisa mencegah orang lain merekam.</translation></message>
 <message id="Terms/chat_title"><source/><translation>Yang diteruskan</translation></message>

@@ -87,8 +87,8 @@
 <message id="Friends Page/join_code"><source/><translation>Codice di accesso</translation></message>
 <message id="Friends Page/join_code_text"><source/><translation>Chi digita questo codice nella propria home ti raggiunge al tavolo.</translation></message>
 <message id="Friends Page/playing_title"><source/><translation>In gioco</translation></message>
-<message id="Friends Page/postfix_host"><source/><translation>(host)</translation></message>
-<message id="Friends Page/postfix_invited"><source/><translation>(invitato)</translation></message>
+<message id="Friends Page/postfix_host"><source/><translation> (host)</translation></message>
+<message id="Friends Page/postfix_invited"><source/><translation> (invitato)</translation></message>
 <message id="Friends Page/remove_username"><source/><translation>Rimuovi {[username]}</translation></message>
 <message id="Friends Page/title"><source/><translation>Gioca con gli amici</translation></message>
 <message id="Friends Page/your_friends"><source/><translation>I tuoi amici</translation></message>
@@ -146,7 +146,7 @@
 <message id="Help Page/sort"><source/><translation>Ordinare</translation></message>
 <message id="Help Page/sort_text"><source/><translation>Tieni premuto, o fai clic destro, su un punto vuoto per radunare lì dei pezzi: i bordi, un colore o una zona dell’immagine. È l’host del puzzle a decidere se si può ordinare.</translation></message>
 <message id="Help Page/start"><source/><translation>Iniziare un puzzle</translation></message>
-<message id="Help Page/start_text"><source/><translation>Scegli un’immagine nella galleria e in quanti pezzi tagliarla. I progressi si salvano mentre giochi e li ritrovi in I miei puzzle.</translation></message>
+<message id="Help Page/start_text"><source/><translation>Scegli un’immagine nella galleria e in quanti pezzi tagliarla. I progressi si salvano mentre giochi e li ritrovi in «I miei puzzle».</translation></message>
 <message id="Help Page/talk"><source/><translation>Chat e voce</translation></message>
 <message id="Help Page/talk_text"><source/><translation>Scrivi in chat o parla e basta. Tocca il nome di un giocatore per non sentirlo più.</translation></message>
 <message id="Help Page/together"><source/><translation>Giocare insieme</translation></message>
@@ -404,14 +404,14 @@
 <message id="Start Page/show_box_text"><source/><translation>Tieni l’immagine sul tavolo.</translation></message>
 <message id="Start Page/start"><source/><translation>Inizia</translation></message>
 <message id="Start Page/start_and_invite"><source/><translation>Inizia e invita</translation></message>
-<message id="Stats Page/all_time"><source/><translation>in totale</translation></message>
+<message id="Stats Page/all_time"><source/><translation> in totale</translation></message>
 <message id="Stats Page/connections_made"><source/><translation>Incastri</translation></message>
 <message id="Stats Page/nobody_yet"><source/><translation>Ancora nessuno.</translation></message>
 <message id="Stats Page/puzzles_completed"><source/><translation>Puzzle completati</translation></message>
 <message id="Stats Page/puzzles_played"><source/><translation>Puzzle giocati</translation></message>
 <message id="Stats Page/show_stats"><source/><translation>Mostrami nelle classifiche</translation></message>
 <message id="Stats Page/started_playing"><source/><translation>Gioca dal</translation></message>
-<message id="Stats Page/this_month"><source/><translation>questo mese</translation></message>
+<message id="Stats Page/this_month"><source/><translation> questo mese</translation></message>
 <message id="Terms/agree"><source/><translation>Ho letto e accetto</translation></message>
 <message id="Terms/chat"><source/><translation>Chat e voce passano dal server per arrivare a chi è con te. Il server non le registra, ma non può impedire ad altri di farlo.</translation></message>
 <message id="Terms/chat_title"><source/><translation>Che cosa viene trasmesso</translation></message>

@@ -87,8 +87,8 @@
 <message id="Friends Page/join_code"><source/><translation>참여 코드</translation></message>
 <message id="Friends Page/join_code_text"><source/><translation>홈에서 이 코드를 입력하면 누구나 이 테이블에 참여할 수 있어요.</translation></message>
 <message id="Friends Page/playing_title"><source/><translation>참여 중</translation></message>
-<message id="Friends Page/postfix_host"><source/><translation>(호스트)</translation></message>
-<message id="Friends Page/postfix_invited"><source/><translation>(초대됨)</translation></message>
+<message id="Friends Page/postfix_host"><source/><translation> (호스트)</translation></message>
+<message id="Friends Page/postfix_invited"><source/><translation> (초대됨)</translation></message>
 <message id="Friends Page/remove_username"><source/><translation>{[username]} 님 삭제</translation></message>
 <message id="Friends Page/title"><source/><translation>친구와 함께하기</translation></message>
 <message id="Friends Page/your_friends"><source/><translation>내 친구</translation></message>
@@ -274,7 +274,7 @@
 <message id="Messages/puzzle_not_part_of_workshop"><source/><translation>이 워크숍의 퍼즐이 아닙니다.</translation></message>
 <message id="Messages/rating_enjoying"><source/><translation>{[app_name]}, 즐겁게 이용하고 계신가요?</translation></message>
 <message id="Messages/rating_feedback"><source/><translation>어떤 점을 개선하면 좋을지 알려 주시겠어요?</translation></message>
-<message id="Messages/rating_rate"><source/><translation>다행이에요! {[app_name]}에 평점을 남겨 주시겠어요?</translation></message>
+<message id="Messages/rating_rate"><source/><translation>기쁘네요! {[app_name]}에 평점을 남겨 주시겠어요?</translation></message>
 <message id="Messages/removed_by_host"><source/><translation>호스트가 회원님을 이 퍼즐에서 내보냈습니다.</translation></message>
 <message id="Messages/select_breakout_puzzles"><source/><translation>먼저 멤버를 배정할 소그룹을 선택하세요.</translation></message>
 <message id="Messages/show_stats_off"><source/><translation>이제 순위표에 표시되지 않습니다.</translation></message>
@@ -404,14 +404,14 @@
 <message id="Start Page/show_box_text"><source/><translation>완성 그림을 테이블에 둡니다.</translation></message>
 <message id="Start Page/start"><source/><translation>시작</translation></message>
 <message id="Start Page/start_and_invite"><source/><translation>시작하고 초대</translation></message>
-<message id="Stats Page/all_time"><source/><translation>(전체)</translation></message>
+<message id="Stats Page/all_time"><source/><translation> (전체)</translation></message>
 <message id="Stats Page/connections_made"><source/><translation>연결 수</translation></message>
 <message id="Stats Page/nobody_yet"><source/><translation>아직 아무도 없어요.</translation></message>
 <message id="Stats Page/puzzles_completed"><source/><translation>완성한 퍼즐</translation></message>
 <message id="Stats Page/puzzles_played"><source/><translation>플레이한 퍼즐</translation></message>
 <message id="Stats Page/show_stats"><source/><translation>순위표에 나를 표시</translation></message>
 <message id="Stats Page/started_playing"><source/><translation>시작한 날</translation></message>
-<message id="Stats Page/this_month"><source/><translation>(이번 달)</translation></message>
+<message id="Stats Page/this_month"><source/><translation> (이번 달)</translation></message>
 <message id="Terms/agree"><source/><translation>내용을 읽었으며 동의합니다</translation></message>
 <message id="Terms/chat"><source/><translation>채팅과 음성은 서버를 거쳐 함께 있는 사람에게 전달됩니다. 서버는 이를 기록하지 않지만 다른 사람이 기록하는 것은 막을 수 없습니다.</translation></message>
 <message id="Terms/chat_title"><source/><translation>전달되는 정보</translation></message>
@@ -473,7 +473,7 @@
 <message id="Workshop Page/show"><source/><translation>클릭하여 표시</translation></message>
 <message id="Workshop Page/showing"><source/><translation>표시 중</translation></message>
 <message id="Workshop Page/title"><source/><translation>제목</translation></message>
-<message id="Workshop Page/unmute_all"><source/><translation>음소거 해제</translation></message>
+<message id="Workshop Page/unmute_all"><source/><translation>모두 음소거 해제</translation></message>
 <message id="Workshop Page/upload_picture"><source/><translation>이 기기에서 업로드</translation></message>
 <message id="Workshop Page/your_pictures"><source/><translation>내 그림</translation></message>
 <message id="Workshops Page/code"><source/><translation>참여 코드</translation></message>

@@ -87,8 +87,8 @@
 <message id="Friends Page/join_code"><source/><translation>Kod sertai</translation></message>
 <message id="Friends Page/join_code_text"><source/><translation>Sesiapa yang menaip kod ini di laman utamanya akan menyertai meja anda.</translation></message>
 <message id="Friends Page/playing_title"><source/><translation>Bermain</translation></message>
-<message id="Friends Page/postfix_host"><source/><translation>(hos)</translation></message>
-<message id="Friends Page/postfix_invited"><source/><translation>(dijemput)</translation></message>
+<message id="Friends Page/postfix_host"><source/><translation> (hos)</translation></message>
+<message id="Friends Page/postfix_invited"><source/><translation> (dijemput)</translation></message>
 <message id="Friends Page/remove_username"><source/><translation>Alih keluar {[username]}</translation></message>
 <message id="Friends Page/title"><source/><translation>Main bersama rakan</translation></message>
 <message id="Friends Page/your_friends"><source/><translation>Rakan anda</translation></message>
@@ -138,7 +138,7 @@
 <message id="Help Page/account"><source/><translation>Menyimpan puzzle anda</translation></message>
 <message id="Help Page/account_text"><source/><translation>Anda bermain sebagai tetamu pada peranti ini sehingga anda menambah alamat e-mel dan kata laluan dalam Tetapan. Selepas itu anda boleh log masuk di mana-mana.</translation></message>
 <message id="Help Page/pieces"><source/><translation>Mengalih kepingan</translation></message>
-<message id="Help Page/pieces_text"><source/><translation>Seret kepingan dan lepaskan. Di sebelah pasangannya, ia akan bercantum dan selepas itu bergerak bersama. Di tempatnya pada papan, ia terpasang tetap.</translation></message>
+<message id="Help Page/pieces_text"><source/><translation>Seret kepingan dan lepaskan. Di sebelah pasangannya, ia akan bercantum dan selepas itu bergerak bersama. Di tempatnya yang betul pada alas, ia terpasang tetap.</translation></message>
 <message id="Help Page/rotate"><source/><translation>Memutar kepingan</translation></message>
 <message id="Help Page/rotate_text"><source/><translation>Jika puzzle dimulakan dengan kepingan berputar, ketik kepingan untuk memutarnya suku pusingan, atau putar dengan dua jari.</translation></message>
 <message id="Help Page/select"><source/><translation>Mengalih banyak sekali gus</translation></message>
@@ -404,14 +404,14 @@
 <message id="Start Page/show_box_text"><source/><translation>Biarkan gambar di atas meja.</translation></message>
 <message id="Start Page/start"><source/><translation>Mula</translation></message>
 <message id="Start Page/start_and_invite"><source/><translation>Mula dan jemput</translation></message>
-<message id="Stats Page/all_time"><source/><translation>sepanjang masa</translation></message>
+<message id="Stats Page/all_time"><source/><translation> sepanjang masa</translation></message>
 <message id="Stats Page/connections_made"><source/><translation>Cantuman</translation></message>
 <message id="Stats Page/nobody_yet"><source/><translation>Belum ada sesiapa.</translation></message>
 <message id="Stats Page/puzzles_completed"><source/><translation>Puzzle disiapkan</translation></message>
 <message id="Stats Page/puzzles_played"><source/><translation>Puzzle dimainkan</translation></message>
 <message id="Stats Page/show_stats"><source/><translation>Tunjukkan saya di papan pendahulu</translation></message>
 <message id="Stats Page/started_playing"><source/><translation>Bermain sejak</translation></message>
-<message id="Stats Page/this_month"><source/><translation>bulan ini</translation></message>
+<message id="Stats Page/this_month"><source/><translation> bulan ini</translation></message>
 <message id="Terms/agree"><source/><translation>Saya telah membaca dan bersetuju</translation></message>
 <message id="Terms/chat"><source/><translation>Sembang dan suara disalurkan melalui pelayan kepada mereka yang bersama anda. Pelayan tidak merakamnya, tetapi tidak dapat menghalang orang lain berbuat demikian.</translation></message>
 <message id="Terms/chat_title"><source/><translation>Apa yang disalurkan</translation></message>
@@ -473,7 +473,7 @@
 <message id="Workshop Page/show"><source/><translation>Klik untuk tunjuk</translation></message>
 <message id="Workshop Page/showing"><source/><translation>Dipaparkan</translation></message>
 <message id="Workshop Page/title"><source/><translation>Tajuk</translation></message>
-<message id="Workshop Page/unmute_all"><source/><translation>Buka semua</translation></message>
+<message id="Workshop Page/unmute_all"><source/><translation>Nyahredam semua</translation></message>
 <message id="Workshop Page/upload_picture"><source/><translation>Muat naik dari peranti ini</translation></message>
 <message id="Workshop Page/your_pictures"><source/><translation>Gambar anda</translation></message>
 <message id="Workshops Page/code"><source/><translation>Kod sertai</translation></message>

@@ -87,8 +87,8 @@
 <message id="Friends Page/join_code"><source/><translation>Код входа</translation></message>
 <message id="Friends Page/join_code_text"><source/><translation>Любой, кто введёт этот код на главной странице, окажется за вашим столом.</translation></message>
 <message id="Friends Page/playing_title"><source/><translation>Играют</translation></message>
-<message id="Friends Page/postfix_host"><source/><translation>(ведущий)</translation></message>
-<message id="Friends Page/postfix_invited"><source/><translation>(есть приглашение)</translation></message>
+<message id="Friends Page/postfix_host"><source/><translation> (ведущий)</translation></message>
+<message id="Friends Page/postfix_invited"><source/><translation> (есть приглашение)</translation></message>
 <message id="Friends Page/remove_username"><source/><translation>Удалить: {[username]}</translation></message>
 <message id="Friends Page/title"><source/><translation>Игра с друзьями</translation></message>
 <message id="Friends Page/your_friends"><source/><translation>Ваши друзья</translation></message>
@@ -167,7 +167,7 @@
 <message id="Home Page/introduction"><source/><translation>Выберите картинку, поделитесь кодом и собирайте за одним столом с друзьями, где бы они ни были.</translation></message>
 <message id="Home Page/invitations"><source/><translation>Приглашения</translation></message>
 <message id="Home Page/invitations_text"><source/><translation>Для вас заняли место.</translation></message>
-<message id="Home Page/join"><source/><translation>Войти</translation></message>
+<message id="Home Page/join"><source/><translation>Присоединиться</translation></message>
 <message id="Home Page/join_code"><source/><translation>Код входа</translation></message>
 <message id="Home Page/open_puzzles_text"><source/><translation>Столы, открытые для всех.</translation></message>
 <message id="Home Page/start"><source/><translation>Начать пазл</translation></message>
@@ -178,11 +178,11 @@
 <message id="Info Page/ranking"><source/><translation>Соединения по игрокам</translation></message>
 <message id="Info Page/started"><source/><translation>Начат {[date]}, ведущий — {[username]}</translation></message>
 <message id="Info Page/title"><source/><translation>Об этом пазле</translation></message>
-<message id="Join Page/by_code"><source/><translation>Войти по коду</translation></message>
-<message id="Join Page/by_code_text"><source/><translation>Попросите у ведущего шестизначный код пазла.</translation></message>
+<message id="Join Page/by_code"><source/><translation>Присоединиться по коду</translation></message>
+<message id="Join Page/by_code_text"><source/><translation>Попросите у ведущего код пазла из шести символов.</translation></message>
 <message id="Join Page/code"><source/><translation>Код входа</translation></message>
 <message id="Join Page/invitations"><source/><translation>Приглашения</translation></message>
-<message id="Join Page/join"><source/><translation>Войти</translation></message>
+<message id="Join Page/join"><source/><translation>Присоединиться</translation></message>
 <message id="Library Page/empty"><source/><translation>Полки пусты</translation></message>
 <message id="Library Page/empty_text"><source/><translation>В каталоге этого сервера пока нет картинок.</translation></message>
 <message id="Library Page/subtitle"><source/><translation>Выберите картинку для нового пазла.</translation></message>
@@ -223,7 +223,7 @@
 <message id="Messages/confirm_remove_from_friends"><source/><translation>Удалить игрока {[username]} из друзей?</translation></message>
 <message id="Messages/confirm_remove_from_puzzle"><source/><translation>Удалить игрока {[username]} из этого пазла? Вернуться можно будет только по вашему приглашению.</translation></message>
 <message id="Messages/confirm_remove_image"><source/><translation>Убрать эту картинку из встречи?</translation></message>
-<message id="Messages/confirm_reset_workshop"><source/><translation>Создать для встречи новый код входа? Старый перестанет действовать. Те, кто уже вошёл, останутся участниками.</translation></message>
+<message id="Messages/confirm_reset_workshop"><source/><translation>Создать для встречи новый код входа? Старый перестанет действовать. Те, кто уже присоединился, останутся участниками.</translation></message>
 <message id="Messages/connection_lost"><source/><translation>Связь потеряна. Вы вернётесь в игру, как только она восстановится.</translation></message>
 <message id="Messages/could_not_load_image"><source/><translation>Не удалось загрузить картинку. Адрес должен начинаться с http или https и вести прямо к файлу JPEG или PNG.</translation></message>
 <message id="Messages/custom_puzzle_enter_title"><source/><translation>Введите название пазла.</translation></message>
@@ -245,7 +245,7 @@
 <message id="Messages/error_creating_workshop"><source/><translation>Не удалось создать встречу. Повторите попытку.</translation></message>
 <message id="Messages/error_entering_workshop"><source/><translation>Не удалось войти на встречу. Повторите попытку.</translation></message>
 <message id="Messages/error_joining_puzzle"><source/><translation>Не удалось присоединиться к пазлу. Повторите попытку.</translation></message>
-<message id="Messages/error_joining_puzzle_with_code"><source/><translation>Не удалось войти по этому коду. Повторите попытку.</translation></message>
+<message id="Messages/error_joining_puzzle_with_code"><source/><translation>Не удалось присоединиться по этому коду. Повторите попытку.</translation></message>
 <message id="Messages/error_joining_workshop_puzzle"><source/><translation>Не удалось присоединиться к командному пазлу. Повторите попытку.</translation></message>
 <message id="Messages/error_joining_workshop_with_code"><source/><translation>Не удалось присоединиться к встрече. Повторите попытку.</translation></message>
 <message id="Messages/error_uploading_image"><source/><translation>Не удалось загрузить картинку. Повторите попытку.</translation></message>
@@ -271,7 +271,7 @@
 <message id="Messages/problem_fetching_data"><source/><translation>Не удалось прочитать ответ сервера. Пробуем снова…</translation></message>
 <message id="Messages/puzzle_not_found"><source/><translation>Пазл не найден.</translation></message>
 <message id="Messages/puzzle_not_open"><source/><translation>Этот пазл открыт не для всех.</translation></message>
-<message id="Messages/puzzle_not_part_of_workshop"><source/><translation>Этот пазл не относится к этой встрече.</translation></message>
+<message id="Messages/puzzle_not_part_of_workshop"><source/><translation>Этот пазл не относится к встрече.</translation></message>
 <message id="Messages/rating_enjoying"><source/><translation>Вам нравится {[app_name]}?</translation></message>
 <message id="Messages/rating_feedback"><source/><translation>Расскажете, что нам стоит улучшить?</translation></message>
 <message id="Messages/rating_rate"><source/><translation>Рады слышать! Хотите оценить {[app_name]}?</translation></message>
@@ -285,7 +285,7 @@
 <message id="Messages/unknown_error"><source/><translation>Что-то пошло не так:</translation></message>
 <message id="Messages/update_1_min"><source/><translation>Через 1 минуту сервер отключится для обновления.</translation></message>
 <message id="Messages/update_5_min"><source/><translation>Через 5 минут сервер отключится для обновления.</translation></message>
-<message id="Messages/user_not_playing_puzzle"><source/><translation>Этот человек не собирает этот пазл.</translation></message>
+<message id="Messages/user_not_playing_puzzle"><source/><translation>Этот человек не участвует в пазле.</translation></message>
 <message id="Messages/username_already_invited"><source/><translation>У игрока {[username]} уже есть приглашение.</translation></message>
 <message id="Messages/username_already_playing"><source/><translation>{[username]} уже собирает этот пазл.</translation></message>
 <message id="Messages/username_email_not_found"><source/><translation>Аккаунта с таким именем или эл. почтой нет.</translation></message>
@@ -396,7 +396,7 @@
 <message id="Start Page/how_many"><source/><translation>Число деталей</translation></message>
 <message id="Start Page/more_info"><source/><translation>Об этой картине</translation></message>
 <message id="Start Page/open_puzzle"><source/><translation>Открытый пазл</translation></message>
-<message id="Start Page/open_puzzle_text"><source/><translation>Войти может любой.</translation></message>
+<message id="Start Page/open_puzzle_text"><source/><translation>Присоединиться может любой.</translation></message>
 <message id="Start Page/pieces"><source/><translation>Дет.</translation></message>
 <message id="Start Page/rotate_pieces"><source/><translation>Поворот деталей</translation></message>
 <message id="Start Page/rotate_pieces_text"><source/><translation>Вначале детали повёрнуты.</translation></message>
@@ -404,14 +404,14 @@
 <message id="Start Page/show_box_text"><source/><translation>Картинка остаётся на столе.</translation></message>
 <message id="Start Page/start"><source/><translation>Начать</translation></message>
 <message id="Start Page/start_and_invite"><source/><translation>Начать и пригласить</translation></message>
-<message id="Stats Page/all_time"><source/><translation>за всё время</translation></message>
+<message id="Stats Page/all_time"><source/><translation> за всё время</translation></message>
 <message id="Stats Page/connections_made"><source/><translation>Соединений</translation></message>
 <message id="Stats Page/nobody_yet"><source/><translation>Пока никого нет.</translation></message>
 <message id="Stats Page/puzzles_completed"><source/><translation>Собрано пазлов</translation></message>
 <message id="Stats Page/puzzles_played"><source/><translation>Сыграно пазлов</translation></message>
 <message id="Stats Page/show_stats"><source/><translation>Показывать меня в рейтингах</translation></message>
 <message id="Stats Page/started_playing"><source/><translation>В игре с</translation></message>
-<message id="Stats Page/this_month"><source/><translation>за месяц</translation></message>
+<message id="Stats Page/this_month"><source/><translation> за месяц</translation></message>
 <message id="Terms/agree"><source/><translation>Условия прочитаны и приняты</translation></message>
 <message id="Terms/chat"><source/><translation>Чат и голос идут через сервер к тем, кто играет с вами. Сервер их не записывает, но не может помешать это делать другим.</translation></message>
 <message id="Terms/chat_title"><source/><translation>Что передаётся</translation></message>
@@ -426,7 +426,7 @@
 <message id="Tutorial/close"><source/><translation>Играть</translation></message>
 <message id="Tutorial/next"><source/><translation>Далее</translation></message>
 <message id="Tutorial/tutorial_conclusion"><source/><translation>Вот и всё. Стол сохраняется по ходу игры, так что возвращайтесь когда захотите.</translation></message>
-<message id="Tutorial/tutorial_invite"><source/><translation>Вместе собирать веселее. Нажмите кнопку игроков вверху — там код, по которому войдут друзья.</translation></message>
+<message id="Tutorial/tutorial_invite"><source/><translation>Вместе собирать веселее. Нажмите кнопку игроков вверху — там код, по которому к вам присоединятся друзья.</translation></message>
 <message id="Tutorial/tutorial_move_mobile"><source/><translation>Перетащите деталь, чтобы сдвинуть её. Она защёлкнется на своём месте на коврике или рядом с соседней. Тяните стол, чтобы осмотреться.</translation></message>
 <message id="Tutorial/tutorial_rotate_mobile"><source/><translation>Нажмите на деталь, чтобы повернуть её, если в этом пазле детали поворачиваются.</translation></message>
 <message id="Tutorial/tutorial_sort"><source/><translation>Щёлкните по пустому столу правой кнопкой или нажмите и удерживайте, чтобы собрать детали по краям, цвету или участку.</translation></message>
@@ -449,7 +449,7 @@
 <message id="Workshop Page/floor"><source/><translation>Микрофоны и руки</translation></message>
 <message id="Workshop Page/group"><source/><translation>Группа</translation></message>
 <message id="Workshop Page/host_panel"><source/><translation>Панель ведущего</translation></message>
-<message id="Workshop Page/join_breakout"><source/><translation>Войти в эту команду</translation></message>
+<message id="Workshop Page/join_breakout"><source/><translation>Присоединиться к команде</translation></message>
 <message id="Workshop Page/leave"><source/><translation>Покинуть встречу</translation></message>
 <message id="Workshop Page/lower_all_hands"><source/><translation>Опустить все руки</translation></message>
 <message id="Workshop Page/members"><source/><translation>Участники</translation></message>
@@ -458,7 +458,7 @@
 <message id="Workshop Page/mute_all"><source/><translation>Заглушить всех</translation></message>
 <message id="Workshop Page/no_breakouts"><source/><translation>У каждой команды свой пазл. Добавьте ниже один из своих.</translation></message>
 <message id="Workshop Page/no_candidates"><source/><translation>Здесь появляются несобранные пазлы, начатые вами за последние семь дней. Начните по одному на команду и возвращайтесь.</translation></message>
-<message id="Workshop Page/no_members"><source/><translation>Пока никто не вошёл. Дайте своей группе код входа.</translation></message>
+<message id="Workshop Page/no_members"><source/><translation>Пока никто не присоединился. Дайте своей группе код входа.</translation></message>
 <message id="Workshop Page/no_picture"><source/><translation>Когда ведущий покажет картинку, она появится здесь.</translation></message>
 <message id="Workshop Page/no_picture_host"><source/><translation>Выберите картинку на панели ведущего, и все увидят её здесь.</translation></message>
 <message id="Workshop Page/no_pictures"><source/><translation>Картинок пока нет. Добавьте картинку и нажмите на неё, чтобы показать всем.</translation></message>
@@ -478,13 +478,13 @@
 <message id="Workshop Page/your_pictures"><source/><translation>Ваши картинки</translation></message>
 <message id="Workshops Page/code"><source/><translation>Код входа</translation></message>
 <message id="Workshops Page/create"><source/><translation>Создать встречу</translation></message>
-<message id="Workshops Page/enter"><source/><translation>Войти</translation></message>
+<message id="Workshops Page/enter"><source/><translation>Открыть</translation></message>
 <message id="Workshops Page/host_text"><source/><translation>Показывайте группе картинки и отправляйте команды собирать пазлы.</translation></message>
 <message id="Workshops Page/host_title"><source/><translation>Провести встречу</translation></message>
 <message id="Workshops Page/introduction"><source/><translation>Собирайтесь группой, смотрите картинки и складывайте пазлы в небольших командах.</translation></message>
-<message id="Workshops Page/join"><source/><translation>Войти</translation></message>
-<message id="Workshops Page/join_text"><source/><translation>Введите шестизначный код, который дал ведущий встречи.</translation></message>
-<message id="Workshops Page/join_title"><source/><translation>Войти на встречу</translation></message>
+<message id="Workshops Page/join"><source/><translation>Присоединиться</translation></message>
+<message id="Workshops Page/join_text"><source/><translation>Введите код из шести символов, который дал ведущий встречи.</translation></message>
+<message id="Workshops Page/join_title"><source/><translation>Присоединиться к встрече</translation></message>
 <message id="Workshops Page/yours"><source/><translation>Ваши встречи</translation></message>
 </context>
 </TS>

@@ -87,8 +87,8 @@
 <message id="Friends Page/join_code"><source/><translation>Msimbo wa kujiunga</translation></message>
 <message id="Friends Page/join_code_text"><source/><translation>Yeyote anayeandika msimbo huu kwenye ukurasa wake wa mwanzo atajiunga nawe mezani.</translation></message>
 <message id="Friends Page/playing_title"><source/><translation>Wanaocheza</translation></message>
-<message id="Friends Page/postfix_host"><source/><translation>(mwenyeji)</translation></message>
-<message id="Friends Page/postfix_invited"><source/><translation>(amealikwa)</translation></message>
+<message id="Friends Page/postfix_host"><source/><translation> (mwenyeji)</translation></message>
+<message id="Friends Page/postfix_invited"><source/><translation> (amealikwa)</translation></message>
 <message id="Friends Page/remove_username"><source/><translation>Mwondoe {[username]}</translation></message>
 <message id="Friends Page/title"><source/><translation>Cheza na marafiki</translation></message>
 <message id="Friends Page/your_friends"><source/><translation>Marafiki zako</translation></message>
@@ -138,7 +138,7 @@
 <message id="Help Page/account"><source/><translation>Kuhifadhi mafumbo yako</translation></message>
 <message id="Help Page/account_text"><source/><translation>Unacheza kama mgeni kwenye kifaa hiki hadi uongeze barua pepe na nenosiri katika Mipangilio. Baada ya hapo unaweza kuingia popote.</translation></message>
 <message id="Help Page/pieces"><source/><translation>Kusogeza vipande</translation></message>
-<message id="Help Page/pieces_text"><source/><translation>Buruta kipande kisha ukiachie. Kikiwa kando ya jirani yake kinaungana naye, na tangu hapo vinasogea pamoja. Kikifika mahali pake ubaoni kinatulia kabisa.</translation></message>
+<message id="Help Page/pieces_text"><source/><translation>Buruta kipande kisha ukiachie. Kikiwa kando ya jirani yake kinaungana nacho, na tangu hapo vinasogea pamoja. Kikifika mahali pake ubaoni kinatulia kabisa.</translation></message>
 <message id="Help Page/rotate"><source/><translation>Kuzungusha vipande</translation></message>
 <message id="Help Page/rotate_text"><source/><translation>Ikiwa fumbo lilianzishwa na vipande vilivyozungushwa, gusa kipande ili kizunguke robo, au kizungushe kwa vidole viwili.</translation></message>
 <message id="Help Page/select"><source/><translation>Kusogeza vingi kwa pamoja</translation></message>
@@ -164,7 +164,7 @@
 <message id="Home Page/happy_hour_time"><source/><translation>{[date]}, {[time]}</translation></message>
 <message id="Home Page/headline"><source/><translation>Pamoja ni raha, kipande kwa kipande.</translation></message>
 <message id="Home Page/home_hi"><source/><translation>Habari, {[username]}!</translation></message>
-<message id="Home Page/introduction"><source/><translation>Chagua picha, sambaza msimbo, na uipange meza moja na marafiki, popote walipo.</translation></message>
+<message id="Home Page/introduction"><source/><translation>Chagua picha, sambaza msimbo, na uipange kwenye meza moja pamoja na marafiki, popote walipo.</translation></message>
 <message id="Home Page/invitations"><source/><translation>Mialiko</translation></message>
 <message id="Home Page/invitations_text"><source/><translation>Kuna aliyekuwekea nafasi.</translation></message>
 <message id="Home Page/join"><source/><translation>Jiunge</translation></message>
@@ -404,14 +404,14 @@
 <message id="Start Page/show_box_text"><source/><translation>Acha picha mezani.</translation></message>
 <message id="Start Page/start"><source/><translation>Anza</translation></message>
 <message id="Start Page/start_and_invite"><source/><translation>Anza na ualike</translation></message>
-<message id="Stats Page/all_time"><source/><translation>kwa jumla</translation></message>
+<message id="Stats Page/all_time"><source/><translation> kwa jumla</translation></message>
 <message id="Stats Page/connections_made"><source/><translation>Miunganisho</translation></message>
 <message id="Stats Page/nobody_yet"><source/><translation>Bado hakuna mtu.</translation></message>
 <message id="Stats Page/puzzles_completed"><source/><translation>Mafumbo yaliyokamilika</translation></message>
 <message id="Stats Page/puzzles_played"><source/><translation>Mafumbo yaliyochezwa</translation></message>
 <message id="Stats Page/show_stats"><source/><translation>Nionyeshe kwenye orodha za vinara</translation></message>
 <message id="Stats Page/started_playing"><source/><translation>Unacheza tangu</translation></message>
-<message id="Stats Page/this_month"><source/><translation>mwezi huu</translation></message>
+<message id="Stats Page/this_month"><source/><translation> mwezi huu</translation></message>
 <message id="Terms/agree"><source/><translation>Nimesoma na ninakubali</translation></message>
 <message id="Terms/chat"><source/><translation>Gumzo na sauti hupitia seva hadi kwa walio pamoja nawe. Seva haivirekodi, lakini haiwezi kuwazuia wengine kufanya hivyo.</translation></message>
 <message id="Terms/chat_title"><source/><translation>Kinachopitishwa</translation></message>
@@ -455,7 +455,7 @@
 <message id="Workshop Page/members"><source/><translation>Washiriki</translation></message>
 <message id="Workshop Page/move_down"><source/><translation>Sogeza chini</translation></message>
 <message id="Workshop Page/move_up"><source/><translation>Sogeza juu</translation></message>
-<message id="Workshop Page/mute_all"><source/><translation>Zima zote</translation></message>
+<message id="Workshop Page/mute_all"><source/><translation>Zima sauti zote</translation></message>
 <message id="Workshop Page/no_breakouts"><source/><translation>Chumba ni fumbo la timu ndogo. Ongeza mojawapo ya mafumbo yako hapa chini.</translation></message>
 <message id="Workshop Page/no_candidates"><source/><translation>Mafumbo ambayo hayajakamilika uliyoanzisha katika siku saba zilizopita huonyeshwa hapa. Anzisha moja kwa kila timu, kisha urudi.</translation></message>
 <message id="Workshop Page/no_members"><source/><translation>Bado hakuna aliyejiunga. Lipe kundi lako msimbo wa kujiunga.</translation></message>
@@ -473,7 +473,7 @@
 <message id="Workshop Page/show"><source/><translation>Bofya kuonyesha</translation></message>
 <message id="Workshop Page/showing"><source/><translation>Inaonyeshwa</translation></message>
 <message id="Workshop Page/title"><source/><translation>Kichwa</translation></message>
-<message id="Workshop Page/unmute_all"><source/><translation>Washa zote</translation></message>
+<message id="Workshop Page/unmute_all"><source/><translation>Washa sauti zote</translation></message>
 <message id="Workshop Page/upload_picture"><source/><translation>Pakia kutoka kifaa hiki</translation></message>
 <message id="Workshop Page/your_pictures"><source/><translation>Picha zako</translation></message>
 <message id="Workshops Page/code"><source/><translation>Msimbo wa kujiunga</translation></message>

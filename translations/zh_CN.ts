@@ -99,7 +99,7 @@
 <message id="General/choose_picture"><source/><translation>选择图片</translation></message>
 <message id="General/close"><source/><translation>关闭</translation></message>
 <message id="General/created_info"><source/><translation>由 {[username]} 创建于 {[date]}</translation></message>
-<message id="General/day_format"><source/><translation>M月d日dddd</translation></message>
+<message id="General/day_format"><source/><translation>M月d日 dddd</translation></message>
 <message id="General/details"><source/><translation>详情</translation></message>
 <message id="General/email"><source/><translation>邮箱</translation></message>
 <message id="General/exit"><source/><translation>退出</translation></message>
@@ -456,7 +456,7 @@
 <message id="Workshop Page/move_down"><source/><translation>下移</translation></message>
 <message id="Workshop Page/move_up"><source/><translation>上移</translation></message>
 <message id="Workshop Page/mute_all"><source/><translation>全体静音</translation></message>
-<message id="Workshop Page/no_breakouts"><source/><translation>每个小组合拼一幅拼图。请在下方添加你的拼图。</translation></message>
+<message id="Workshop Page/no_breakouts"><source/><translation>每个小组一起拼一幅拼图。请在下方添加你的拼图。</translation></message>
 <message id="Workshop Page/no_candidates"><source/><translation>这里会列出你最近七天内开始且未完成的拼图。请为每个小组各开始一幅，再回到这里。</translation></message>
 <message id="Workshop Page/no_members"><source/><translation>还没有人加入。把加入码发给大家吧。</translation></message>
 <message id="Workshop Page/no_picture"><source/><translation>主持人展示的图片会显示在这里。</translation></message>

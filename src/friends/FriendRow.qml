@@ -20,7 +20,7 @@ RowLayout {
     }
     Label {
         Layout.fillWidth: true
-        text: row.mark === "" ? row.entry.username : row.entry.username + " " + row.mark
+        text: row.entry.username + row.mark
         opacity: row.entry.invited ? 0.5 : 1
         font.weight: Font.Medium
     }

@@ -8,8 +8,8 @@ PageFrame {
 
     required property StatsPage page
     readonly property bool useWideLayout: width / height >= 0.7
-    readonly property string connections: Terms.get("Stats Page/connections_made") + " "
-    readonly property string completed: Terms.get("Stats Page/puzzles_completed") + " "
+    readonly property string connections: Terms.get("Stats Page/connections_made")
+    readonly property string completed: Terms.get("Stats Page/puzzles_completed")
     readonly property string thisMonth: Terms.get("Stats Page/this_month")
     readonly property string allTime: Terms.get("Stats Page/all_time")
 

@@ -72,5 +72,14 @@ TEST(Localization, AnUnknownTermShowsAsItself) {
   EXPECT_EQ(localization.Translate("No such term"), "No such term");
 }
 
+// A mark that follows a name brings its own gap, which full-width brackets do without; the
+// translation files must not lose it.
+TEST(Localization, AMarkKeepsItsLeadingSpace) {
+  DesktopLocalization localization;
+  EXPECT_EQ(localization.Translate("Friends Page/postfix_host"), " (host)");
+  localization.SetLanguage("Japanese");
+  EXPECT_EQ(localization.Translate("Friends Page/postfix_host"), "（ホスト）");
+}
+
 }  // namespace
 }  // namespace piecemeal
