@@ -38,6 +38,15 @@ constexpr std::string_view COMMENTED_DEFAULTS =
 # What the app opens for a player who wants to give feedback.
 #contact_url = "mailto:puzzles@example.org"
 
+[storage]
+# What one account may keep: the puzzles that it starts, including finished ones, their saved
+# tables (each up to 1 MiB), and the pictures that it uploads for its workshops. Beyond these the
+# server refuses to start, save, or take a picture that would need more room.
+#instances_per_account = 999
+#saved_mib_per_account = 256
+#workshop_pictures_per_account = 300
+#workshop_picture_mib_per_account = 300
+
 [mail]
 # Without an SMTP server, each mail is written as a file to outbox/ in this folder.
 #smtp_url = "smtps://mail.example.org"
@@ -95,6 +104,23 @@ void ReadMail(const SettingsFile& _file, MailSettings& _mail) {
   if (!IsEmailAddress(_mail.from)) _file.Refuse("mail.from", "must be a plain e-mail address");
 }
 
+void ReadCount(const SettingsFile& _file, std::string_view _key, int& _count) {
+  _file.Read(_key, _count);
+  if (_count < 0) _file.Refuse(_key, "must not be negative");
+}
+
+void ReadStorage(const SettingsFile& _file, StorageLimits& _limits) {
+  constexpr unsigned MIB_SHIFT = 20;
+  auto savedMib = static_cast<int>(_limits.savedBytes >> MIB_SHIFT);
+  auto pictureMib = static_cast<int>(_limits.workshopPictureBytes >> MIB_SHIFT);
+  ReadCount(_file, "storage.instances_per_account", _limits.instances);
+  ReadCount(_file, "storage.saved_mib_per_account", savedMib);
+  ReadCount(_file, "storage.workshop_pictures_per_account", _limits.workshopPictures);
+  ReadCount(_file, "storage.workshop_picture_mib_per_account", pictureMib);
+  _limits.savedBytes = std::int64_t{savedMib} << MIB_SHIFT;
+  _limits.workshopPictureBytes = std::int64_t{pictureMib} << MIB_SHIFT;
+}
+
 }  // namespace
 
 ServerSettings ServerSettings::Load(const std::filesystem::path& _dataFolder) {
@@ -104,6 +130,7 @@ ServerSettings ServerSettings::Load(const std::filesystem::path& _dataFolder) {
   ReadNetwork(file, settings);
   ReadTls(file, settings);
   ReadMail(file, settings.mail);
+  ReadStorage(file, settings.storage);
   file.Read("accounts.new_accounts_may_host", settings.newAccountsMayHost);
   file.Read("accounts.contact_url", settings.contactUrl);
   return settings;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "server/web/mailer.h"
+#include "server/web/web_settings.h"
 
 namespace piecemeal::server {
 
@@ -25,6 +26,7 @@ struct ServerSettings {
   bool newAccountsMayHost = false;
   std::string contactUrl;
   MailSettings mail;
+  StorageLimits storage;
   bool rateLimits = true;
 };
 

@@ -21,6 +21,14 @@ constexpr int THUMBNAIL_SIDE = 640;
 constexpr int PICTURE_QUALITY = 90;
 constexpr int THUMBNAIL_QUALITY = 85;
 
+/// Whether a path of a URL, from its first slash, names a picture that may be served.
+bool IsPicturePath(std::string_view _urlPath) {
+  static const QRegularExpression PICTURE_PATH(
+      QString::fromStdString(fmt::format(R"(\A/({}|{}|{})/[0-9a-f]+\.jpg\z)", Gallery::PICTURES,
+                                         Gallery::THUMBNAILS, Gallery::WORKSHOP_PICTURES)));
+  return PICTURE_PATH.match(QString::fromLatin1(_urlPath)).hasMatch();
+}
+
 std::string PathOf(std::string_view _folder, const auto& _name) {
   return fmt::format("{}/{}.jpg", _folder, _name);
 }
@@ -96,10 +104,21 @@ std::string Gallery::AddWorkshopPicture(const Print& _print) {
   return path;
 }
 
+std::optional<std::string> Gallery::WorkshopPicturePath(std::string_view _url) {
+  const std::string folderInUrl = fmt::format("/{}/", WORKSHOP_PICTURES);
+  const std::size_t at = _url.rfind(folderInUrl);
+  if (at == std::string_view::npos) return std::nullopt;
+  const std::string_view path = _url.substr(at);
+  if (!IsPicturePath(path)) return std::nullopt;
+  return std::string(path.substr(1));
+}
+
+void Gallery::DeleteWorkshopPicture(std::string_view _path) {
+  if (const auto file = FileAt("/" + std::string(_path))) std::filesystem::remove(*file);
+}
+
 std::optional<std::filesystem::path> Gallery::FileAt(std::string_view _urlPath) const {
-  static const QRegularExpression PICTURE_PATH(QString::fromStdString(
-      fmt::format(R"(\A/({}|{}|{})/[0-9a-f]+\.jpg\z)", PICTURES, THUMBNAILS, WORKSHOP_PICTURES)));
-  if (!PICTURE_PATH.match(QString::fromLatin1(_urlPath)).hasMatch()) return std::nullopt;
+  if (!IsPicturePath(_urlPath)) return std::nullopt;
   return folder / _urlPath.substr(1);
 }
 

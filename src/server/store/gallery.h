@@ -43,6 +43,9 @@ class Gallery {
 
   /// Returns the path under the base URL, which cannot be guessed.
   std::string AddWorkshopPicture(const Print& _print);
+  /// The path under the base URL of the workshop picture at this address, if it is one of ours.
+  static std::optional<std::string> WorkshopPicturePath(std::string_view _url);
+  void DeleteWorkshopPicture(std::string_view _path);
 
   /// Where the picture with this URL path would be; nothing for a path that is not a picture's.
   std::optional<std::filesystem::path> FileAt(std::string_view _urlPath) const;

@@ -106,7 +106,26 @@ std::string Instances::State(int _id) {
 }
 
 void Instances::SetState(int _id, std::string_view _state) {
-  db.Execute("REPLACE INTO states (instance_id, state) VALUES (?, ?)", {_id, _state});
+  db.Execute("REPLACE INTO states (instance_id, state, bytes) VALUES (?, ?, ?)",
+             {_id, _state, static_cast<std::int64_t>(_state.size())});
+}
+
+std::int64_t Instances::StateBytes(int _id) {
+  return db.One("SELECT bytes FROM states WHERE instance_id = ?", {_id}, &Row::Time).value_or(0);
+}
+
+int Instances::CountHostedBy(int _userID) {
+  return db.One("SELECT count(*) FROM instances WHERE host_id = ?", {_userID}, &Row::Int)
+      .value_or(0);
+}
+
+std::int64_t Instances::StateBytesOfHost(int _userID) {
+  return db
+      .One(
+          "SELECT coalesce(sum(bytes), 0) FROM states JOIN instances ON id = instance_id"
+          " WHERE host_id = ?",
+          {_userID}, &Row::Time)
+      .value_or(0);
 }
 
 Seat Instances::SeatOf(int _id, int _userID) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,11 @@ class Instances {
   /// The saved table; empty before the first save.
   std::string State(int _id);
   void SetState(int _id, std::string_view _state);
+  std::int64_t StateBytes(int _id);
+
+  /// What a user's own instances, finished or not, take up.
+  int CountHostedBy(int _userID);
+  std::int64_t StateBytesOfHost(int _userID);
 
   /// A `Stranger`'s seat for a user who never had to do with the instance.
   Seat SeatOf(int _id, int _userID);

@@ -185,6 +185,21 @@ CREATE TABLE email_changes (
 CREATE INDEX email_changes_by_user ON email_changes (user_id);
 CREATE INDEX email_changes_by_confirm_key ON email_changes (confirm_key);
 CREATE INDEX email_changes_by_undo_key ON email_changes (undo_key);
+)sql",
+                                   R"sql(
+-- What each account keeps on the disk, so that it can be bounded.
+ALTER TABLE states ADD COLUMN bytes INTEGER NOT NULL DEFAULT 0;
+UPDATE states SET bytes = length(CAST(state AS BLOB));
+CREATE INDEX instances_by_host ON instances (host_id);
+
+-- The pictures uploaded for workshops since this table was made: each a file in workshop_images/.
+CREATE TABLE workshop_pictures (
+  path TEXT PRIMARY KEY,  -- under the base URL
+  owner_id INTEGER NOT NULL REFERENCES users,
+  workshop_id INTEGER NOT NULL REFERENCES workshops,
+  bytes INTEGER NOT NULL
+) WITHOUT ROWID;
+CREATE INDEX workshop_pictures_by_owner ON workshop_pictures (owner_id);
 )sql"};
 
 }  // namespace

@@ -129,4 +129,23 @@ void Workshops::SetImageUrls(int _id, const std::vector<std::string>& _urls) {
   }
 }
 
+Workshops::PictureUse Workshops::PicturesOf(int _ownerID) {
+  return db
+      .One("SELECT count(*), coalesce(sum(bytes), 0) FROM workshop_pictures WHERE owner_id = ?",
+           {_ownerID},
+           [](Row& _row) { return PictureUse{.count = _row.Int(), .bytes = _row.Time()}; })
+      .value_or(PictureUse{});
+}
+
+void Workshops::AddPicture(int _id, int _ownerID, std::string_view _path, std::int64_t _bytes) {
+  db.Execute(
+      "INSERT INTO workshop_pictures (path, owner_id, workshop_id, bytes) VALUES (?, ?, ?, ?)",
+      {_path, _ownerID, _id, _bytes});
+}
+
+bool Workshops::RemovePicture(int _id, std::string_view _path) {
+  return db.Execute("DELETE FROM workshop_pictures WHERE path = ? AND workshop_id = ?",
+                    {_path, _id}) > 0;
+}
+
 }  // namespace piecemeal::server

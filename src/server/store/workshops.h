@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -46,6 +47,17 @@ class Workshops {
 
   std::vector<std::string> ImageUrls(int _id);
   void SetImageUrls(int _id, const std::vector<std::string>& _urls);
+
+  /// The pictures that a user uploaded for workshops, and the bytes that they take up.
+  struct PictureUse {
+    int count = 0;
+    std::int64_t bytes = 0;
+  };
+  PictureUse PicturesOf(int _ownerID);
+  /// `_path` is the picture's under the base URL.
+  void AddPicture(int _id, int _ownerID, std::string_view _path, std::int64_t _bytes);
+  /// Forgets a picture uploaded for this workshop. False for any other path.
+  bool RemovePicture(int _id, std::string_view _path);
 
  private:
   Database& db;

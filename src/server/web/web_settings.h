@@ -1,11 +1,20 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
 #include "base/voice_settings.h"
 
 namespace piecemeal::server {
+
+/// What one account may keep on the disk. The app reads no more instances than the default.
+struct StorageLimits {
+  int instances = 999;
+  std::int64_t savedBytes = std::int64_t{256} << 20U;
+  int workshopPictures = 300;
+  std::int64_t workshopPictureBytes = std::int64_t{300} << 20U;
+};
 
 /// What the endpoints need to know about how the server is run.
 struct WebSettings {
@@ -20,6 +29,7 @@ struct WebSettings {
   bool newAccountsMayHost = false;
   bool rateLimits = true;
   std::string contactUrl = {};
+  StorageLimits storage = {};
 };
 
 }  // namespace piecemeal::server

@@ -128,13 +128,16 @@ TEST_F(Program, MistakesAreNamed) {
 TEST_F(Program, ReadsItsSettingsAndLetsFlagsWin) {
   const std::string settings =
       "[network]\ngame_port = 1\npublic_url = 'http://puzzles.example.org'\n"
-      "[accounts]\nnew_accounts_may_host = true\n";
+      "[accounts]\nnew_accounts_may_host = true\n[storage]\ninstances_per_account = 1\n";
   ASSERT_FALSE(WriteFileAtomically(data / "settings.toml", settings));
   Serve();
-  const WebAnswer reply = Device("visitor").Connect();
+  WebUser visitor = Device("visitor");
+  const WebAnswer reply = visitor.Connect();
   EXPECT_TRUE(reply["workshop_host"].Bool());
   EXPECT_EQ(reply["servers"].At(0)["address"].Utf8(), "puzzles.example.org");
   EXPECT_GT(reply["servers"].At(0)["port"].Int(), 1);
+  EXPECT_TRUE(visitor.StartPuzzle(1)["id"].Exists());
+  EXPECT_EQ(visitor.StartPuzzle(1).Outcome(), "too_many_instances");
 }
 
 TEST_F(Program, BeingKilledWhileSavingLosesNothingAcknowledged) {

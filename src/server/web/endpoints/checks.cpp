@@ -35,6 +35,22 @@ Instance InstanceField(const Call& _call, Tables& _db, std::string_view _field) 
   return Found(_db.instances.Find(_call.Int(_field)), "instance_not_found");
 }
 
+void RequireRoomForInstance(const Call& _call, Tables& _db, int _hostID) {
+  const StorageLimits& limits = _call.settings.storage;
+  Require(_db.instances.CountHostedBy(_hostID) < limits.instances, "too_many_instances");
+  Require(_db.instances.StateBytesOfHost(_hostID) < limits.savedBytes, "storage_full");
+}
+
+void RequireRoomForState(const Call& _call, Tables& _db, const Instance& _instance,
+                         std::size_t _bytes) {
+  const auto bytes = static_cast<std::int64_t>(_bytes);
+  const std::int64_t replaced = _db.instances.StateBytes(_instance.id);
+  if (bytes <= replaced) return;
+  Require(_db.instances.StateBytesOfHost(_instance.hostID) - replaced + bytes <=
+              _call.settings.storage.savedBytes,
+          "storage_full");
+}
+
 Workshop HostedWorkshop(const Call& _call, Tables& _db, int _userID) {
   Workshop workshop = Found(_db.workshops.Find(_call.Int("workshop_id")), "workshop_not_found");
   Require(workshop.hostID == _userID, "only_host_can_modify_workshop");

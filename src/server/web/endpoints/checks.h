@@ -28,6 +28,15 @@ CodeTarget FollowJoinCode(const Call& _call, Tables& _db);
 Instance InstanceField(const Call& _call, Tables& _db,
                        std::string_view _field = "puzzle_instance_id");
 
+/// Refuses a new instance to a host who has as many as an account may keep, or whose saved tables
+/// take up all the room that an account has.
+void RequireRoomForInstance(const Call& _call, Tables& _db, int _hostID);
+
+/// Refuses a saved table that would take its host past their room, unless it is no bigger than the
+/// one it replaces.
+void RequireRoomForState(const Call& _call, Tables& _db, const Instance& _instance,
+                         std::size_t _bytes);
+
 /// The workshop of the "workshop_id" field, which must be this user's own.
 Workshop HostedWorkshop(const Call& _call, Tables& _db, int _userID);
 

@@ -60,6 +60,9 @@ Reply RemovePlayer(const Call& _call);
 Reply UploadCustomPuzzle(const Call& _call);
 Reply DeleteCustomPuzzle(const Call& _call);
 Reply UploadWorkshopImage(const Call& _call);
+/// After a picture's address has left a workshop's list: deletes the picture, if it was uploaded
+/// for that workshop and is not in the list again.
+void DeleteRemovedPicture(const Call& _call, int _workshopID, std::string_view _url);
 
 // workshops.cpp
 Reply StartWorkshop(const Call& _call);

@@ -69,6 +69,7 @@ Reply StartPuzzle(const Call& _call) {
     User user = _db.users.Get(caller.user.id);
     const std::optional<Puzzle> puzzle = _db.puzzles.Find(instance.puzzleID);
     Require(puzzle && MayStart(_db, user.id, *puzzle), "puzzle_not_found");
+    RequireRoomForInstance(_call, _db, user.id);
     user.lastOptions = instance.options;
     _db.users.Update(user);
     return Describer(_db, user.id).DescribeInstance(_db.instances.Create(instance));

@@ -152,6 +152,7 @@ Reply SaveState(const Call& _call) {
     }
     const Progress progress = Advance(instance, sent, _call.now);
     _db.instances.SetProgress(instance.id, progress);
+    RequireRoomForState(_call, _db, instance, save.state.size());
     _db.instances.SetState(instance.id, save.state);
     CreditPlayers(_db, instance, progress, save.connectionsByMember, _call.now);
   });

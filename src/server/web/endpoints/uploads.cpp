@@ -72,8 +72,32 @@ Reply UploadWorkshopImage(const Call& _call) {
   const int userID = IdentifyHost(_call).id;
   _call.store.Read([&](Tables& _db) { HostedWorkshop(_call, _db, userID); });
   const std::string baseUrl = _call.BaseUrl();
-  return Reply::Success().Text("url",
-                               baseUrl + _call.gallery.AddWorkshopPicture(PictureField(_call, 1)));
+  const Gallery::Print print = PictureField(_call, 1);
+  const auto bytes = static_cast<std::int64_t>(print.picture.size());
+  const StorageLimits& limits = _call.settings.storage;
+  return _call.store.Write([&](Tables& _db) {
+    const Workshop workshop = HostedWorkshop(_call, _db, userID);
+    const Workshops::PictureUse use = _db.workshops.PicturesOf(userID);
+    Require(use.count < limits.workshopPictures && use.bytes + bytes <= limits.workshopPictureBytes,
+            "too_many_images");
+    const std::string path = _call.gallery.AddWorkshopPicture(print);
+    _db.workshops.AddPicture(workshop.id, userID, path, bytes);
+    return Reply::Success().Text("url", baseUrl + path);
+  });
+}
+
+void DeleteRemovedPicture(const Call& _call, int _workshopID, std::string_view _url) {
+  const std::optional<std::string> path = Gallery::WorkshopPicturePath(_url);
+  if (!path) return;
+  const bool removed = _call.store.Write([&](Tables& _db) {
+    // The same picture may be in the list more than once.
+    for (const std::string& listed : _db.workshops.ImageUrls(_workshopID)) {
+      if (Gallery::WorkshopPicturePath(listed) == path) return false;
+    }
+    return _db.workshops.RemovePicture(_workshopID, *path);
+  });
+  // Only once nothing names it: a file that a listed picture needs is never missing.
+  if (removed) _call.gallery.DeleteWorkshopPicture(*path);
 }
 
 }  // namespace piecemeal::server

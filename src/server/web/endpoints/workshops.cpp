@@ -149,13 +149,17 @@ Reply ModifyWorkshop(const Call& _call) {
       {"move_image_url_down", MoveImage<1>},
   };
   const int userID = _call.Identify().user.id;
-  _call.store.Write([&](Tables& _db) {
+  const int workshopID = _call.store.Write([&](Tables& _db) {
     Workshop workshop = HostedWorkshop(_call, _db, userID);
     const auto command = COMMANDS.find(_call.Bytes("command"));
     if (command == COMMANDS.end()) throw Invalid("command");
     command->second(_call, _db, workshop);
     _db.workshops.Update(workshop);
+    return workshop.id;
   });
+  if (_call.Bytes("command") == "remove_image_url") {
+    DeleteRemovedPicture(_call, workshopID, _call.Bytes("string_val"));
+  }
   return Reply::Success();
 }
 
