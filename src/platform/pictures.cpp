@@ -37,6 +37,26 @@ bool IsCutJpeg(std::string_view _bytes) {
   return _bytes.find("\xFF\xD9", at) == std::string_view::npos;
 }
 
+/// Every 8 × 8 block of a JPEG takes at least one bit. A file with fewer bytes claims more than it
+/// holds, and its decoder would paint the rest grey.
+bool HoldsTheBlocksItClaims(std::string_view _bytes, QSize _stored) {
+  const std::int64_t blocks = std::int64_t{_stored.width()} * _stored.height() / 64;
+  return blocks / 8 <= static_cast<std::int64_t>(_bytes.size());
+}
+
+/// The size to decode at. The JPEG decoder can put out a half, a quarter or an eighth of each side
+/// (rounded up) straight from the compressed blocks; the PNG decoder only ever the whole.
+std::optional<QSize> DecodedSize(std::string_view _bytes, QSize _stored, std::int64_t _maxPixels) {
+  const bool jpeg = _bytes.starts_with(JPEG_SIGNATURE);
+  for (int divisor = 1; divisor <= (jpeg ? 8 : 1); divisor *= 2) {
+    if (divisor > 1 && !HoldsTheBlocksItClaims(_bytes, _stored)) break;
+    const QSize size((_stored.width() + divisor - 1) / divisor,
+                     (_stored.height() + divisor - 1) / divisor);
+    if (std::int64_t{size.width()} * size.height() <= _maxPixels) return size;
+  }
+  return std::nullopt;
+}
+
 std::string Encode(const QImage& _picture, const char* _format, int _quality) {
   QBuffer buffer;
   return _picture.save(&buffer, _format, _quality) ? buffer.data().toStdString() : std::string();
@@ -51,15 +71,18 @@ std::optional<QSize> ReadPictureSize(std::string_view _bytes) {
 }
 
 QImage DecodePicture(std::string_view _bytes, std::int64_t _maxPixels) {
-  const std::optional<QSize> size = ReadPictureSize(_bytes);
-  if (!size || std::int64_t{size->width()} * size->height() > _maxPixels) return {};
-  if (IsCutJpeg(_bytes)) return {};
+  const std::optional<QSize> stored = ReadPictureSize(_bytes);
+  if (!stored || IsCutJpeg(_bytes)) return {};
+  const std::optional<QSize> size = DecodedSize(_bytes, *stored, _maxPixels);
+  if (!size) return {};
   // The toolkit's own limit is lower than ours, and set for the whole process.
   [[maybe_unused]] static const bool LIMIT_RAISED = [] {
     QImageReader::setAllocationLimit(MAX_PICTURE_PIXELS * sizeof(QRgba64) >> 20);
     return true;
   }();
-  return Source(_bytes).reader.read();
+  Source source(_bytes);
+  if (*size != *stored) source.reader.setScaledSize(*size);
+  return source.reader.read();
 }
 
 std::string EncodeJpeg(const QImage& _picture, int _quality) {

@@ -11,14 +11,16 @@
 
 namespace piecemeal {
 
-/// More than a phone's camera gives, and still a fraction of a gigabyte once decoded.
+/// The most pixels that a decoded picture holds: still a fraction of a gigabyte.
 inline constexpr std::int64_t MAX_PICTURE_PIXELS = 64'000'000;
 
 /// The size that the picture's header claims, without decoding it.
 std::optional<QSize> ReadPictureSize(std::string_view _bytes);
 
-/// The pixels as stored, whatever orientation the file names. Null when the bytes are no picture,
-/// are cut short or claim more than `_maxPixels`.
+/// The pixels as stored, whatever orientation the file names. A JPEG of more than `_maxPixels`
+/// comes at a half, a quarter or an eighth of each side, the first that fits, and the whole picture
+/// is never held. Null when the bytes are no picture or are cut short, and for a PNG of more than
+/// `_maxPixels` or a JPEG too large even at an eighth or too short for the size it claims.
 QImage DecodePicture(std::string_view _bytes, std::int64_t _maxPixels = MAX_PICTURE_PIXELS);
 
 /// `_quality` runs from 0 to 100. Both give no bytes for a null picture.

@@ -39,10 +39,11 @@ TaskOf<Result> OffThread(std::function<Result()> _work) {
   co_return result.get();
 }
 
-QImage ScaleDown(const QImage& _picture) {
+/// `_stored` is the file's own size: a very large picture comes decoded at a fraction of it.
+QImage ScaleDown(const QImage& _picture, QSize _stored) {
   const QSize limit(PictureIntake::MAX_DIM, PictureIntake::MAX_DIM);
-  if (_picture.size().boundedTo(limit) == _picture.size()) return _picture;
-  const QSize size = _picture.size().scaled(limit, Qt::KeepAspectRatio).expandedTo({1, 1});
+  if (_stored.boundedTo(limit) == _stored) return _picture;
+  const QSize size = _stored.scaled(limit, Qt::KeepAspectRatio).expandedTo({1, 1});
   return _picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
@@ -65,12 +66,14 @@ Prepared Prepare(const QString& _path) {
   if (!QFileInfo(file).isFile() || file.size() > MAX_FILE_BYTES || !file.open(QFile::ReadOnly))
     return {};
   const QByteArray bytes = file.readAll();
-  const QImage picture = DecodePicture({bytes.constData(), static_cast<std::size_t>(bytes.size())});
+  const std::string_view contents(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  const QImage picture = DecodePicture(contents);
   if (picture.isNull()) return {};
+  const QSize stored = ReadPictureSize(contents).value();
   // Eight bits a channel keep the upload small, whatever the file had.
   const QImage::Format format =
       picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
-  return {picture.size(), TurnUpright(ScaleDown(picture).convertToFormat(format), bytes)};
+  return {stored, TurnUpright(ScaleDown(picture, stored).convertToFormat(format), bytes)};
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "platform/pictures.h"
 #include "shell/notification.h"
 #include "shell/progress_overlay.h"
+#include "support/large_picture.h"
+#include "support/log_capture.h"
 #include "support/play/puzzle_player.h"
 
 namespace piecemeal {
@@ -134,6 +136,15 @@ TEST_F(CustomPuzzles, FramesGoOnWhileAHugePictureIsPreparedAndLeavingLiftsTheOve
   app.GoTo(PageId::CustomPuzzles);
   Choose(huge);
   EXPECT_EQ(page.Thumbnail().size(), QSize(2000, 1338));
+}
+
+TEST_F(CustomPuzzles, APhotographOfAHundredMegapixelsIsScaledByItsOwnSize) {
+  const LogCapture log;
+  Choose(LargeJpeg({12000, 9000}));
+  EXPECT_TRUE(log.Contains("Uploaded image width: 12000, height: 9000"));
+  ASSERT_EQ(page.Thumbnail().size(), QSize(2000, 1500));
+  EXPECT_GT(page.Thumbnail().pixelColor(990, 740).lightness(), 240);
+  EXPECT_LT(page.Thumbnail().pixelColor(1010, 760).lightness(), 15);
 }
 
 TEST_F(CustomPuzzles, ASidewaysPhotographBecomesAnUprightPuzzleUntilItIsDeleted) {
