@@ -20,7 +20,9 @@ void IdleWatch::Update() {
       now - shell.current.puzzleActiveTime < PERIOD_CONSIDERED_INACTIVE) {
     return;
   }
-  if (!shell.requestor.IsActive()) {
+  // Only this question gives the player their minute. Any other dialog may have been showing for
+  // long, so it makes way for the question.
+  if (!shell.requestor.IsAsking(this, INACTIVE_REQUEST)) {
     shell.requestor.Activate(INACTIVE_REQUEST, 0, this, shell.Translate("Messages/still_there"),
                              shell.Translate("General/yes"));
     inactivityRequestTime = now;

@@ -65,6 +65,10 @@ class Requestor : public QObject {
   bool IsActive() const { return transition.IsActive(); }
   /// From `Activate` until it is answered or closed.
   bool IsOpen() const { return open; }
+  /// The dialog that is open is this listener's question for this task.
+  bool IsAsking(const RequestorListener* _listener, int _task) const {
+    return open && listener == _listener && task == _task;
+  }
 
   Q_INVOKABLE void LeftButtonPressed() { Answer(RequestorButton::LeftButton); }
   Q_INVOKABLE void RightButtonPressed() { Answer(RequestorButton::RightButton); }

@@ -48,7 +48,17 @@ struct Seated : testing::Test, BareShell {
     shell.events.Dispatch(R"({"command":")" + _command + "\"," + _more + '}');
   }
 
+  /// Seconds in which the player does nothing.
+  void Idle(int _seconds) {
+    for (int second = 0; second < _seconds; ++second) {
+      frameClock.Advance(1);
+      watch.Update();
+      scheduler.Step();
+    }
+  }
+
   QStringList asked;
+  IdleWatch watch{shell};
 };
 
 TEST_F(Seated, ABreakoutIsLeftAndThenEnteredAgainByWayOfItsWorkshop) {
@@ -111,30 +121,35 @@ TEST_F(Seated, AnnouncementsReachOnlyThoseInASharedPuzzle) {
 }
 
 TEST_F(Seated, AnIdlePlayerIsAskedAndASilentOneShownOut) {
-  IdleWatch watch(shell);
-  const auto idle = [&](int _seconds) {
-    for (int second = 0; second < _seconds; ++second) {
-      frameClock.Advance(1);
-      watch.Update();
-      scheduler.Step();
-    }
-  };
   OpenPuzzle({1});
-  idle(599);
+  Idle(599);
   EXPECT_EQ(Dialog(), "");
-  idle(1);
+  Idle(1);
   EXPECT_EQ(Dialog(), shell.Translate("Messages/still_there"));
   shell.requestor.LeftButtonPressed();
-  idle(599);
+  Idle(599);
   EXPECT_EQ(Dialog(), "");
 
-  idle(56);
+  Idle(56);
   shell.network.SendCommand("a chat message");
-  idle(9);
+  Idle(9);
   EXPECT_THAT(asked, IsEmpty());
-  idle(2);
+  Idle(2);
   EXPECT_THAT(asked, ElementsAre("exit puzzle"));
   EXPECT_EQ(Dialog(), "");
+}
+
+TEST_F(Seated, AnyOtherDialogMakesWayForTheQuestionWhichStillGetsItsMinute) {
+  OpenPuzzle({1});
+  Idle(600);
+  shell.requestor.LeftButtonPressed();
+  shell.requestor.ShowTerm("Messages/update_5_min");
+  Idle(601);
+  EXPECT_EQ(Dialog(), shell.Translate("Messages/still_there"));
+  Idle(59);
+  EXPECT_THAT(asked, IsEmpty());
+  Idle(2);
+  EXPECT_THAT(asked, ElementsAre("exit puzzle"));
 }
 
 }  // namespace
