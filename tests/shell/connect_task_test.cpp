@@ -96,6 +96,14 @@ TEST_F(Connecting, ServerTimeNamesAndTheHappyHourOutliveRepliesThatOmitOrGarbleT
   EXPECT_EQ(shell.registry.GetUsername(5), "<unknown>");
 }
 
+TEST_F(Connecting, AHappyHourThatIsCalledOffIsForgotten) {
+  Connect(ConnectReply(R"("connect_json":{"happy_hour_time":"Mar 07 2026 9:30:00 +00:00",
+                                          "happy_hour_open_period":1800})"));
+  Connect(ConnectReply(R"("connect_json":{})"));
+  EXPECT_FALSE(shell.service.happyHourTime.isValid());
+  EXPECT_EQ(shell.service.happyHourOpenPeriod, 0);
+}
+
 }  // namespace
 
 }  // namespace piecemeal

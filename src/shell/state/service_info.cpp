@@ -40,6 +40,11 @@ void ServiceInfo::Read(const Json& _connectReply) {
 
   const Json schedule = _connectReply["connect_json"];
   if (!schedule.Exists()) return;
+  // The service says nothing of a happy hour that it no longer holds, or that was called off.
+  if (schedule.Count() == 0) {
+    happyHourTime = {};
+    happyHourOpenPeriod = 0;
+  }
   if (const Json time = schedule["happy_hour_time"]; time.Exists()) {
     if (const QDateTime parsed = ParseHappyHourTime(time.Text()); parsed.isValid()) {
       happyHourTime = parsed;
