@@ -82,21 +82,39 @@ TEST_F(HostAndGuest, JoiningByCodeBringsTheLivingTableAndMakesFriends) {
   EXPECT_THAT(host.app.GetShell().friendList.friends, ElementsAre(guest.app.UserID()));
 }
 
-TEST_F(HostAndGuest, TakingUpAnInvitationEndsIt) {
-  ASSERT_EQ(WebUserOf(host.app)
-                .Get("invite_by_id",
-                     {{"puzzle_instance_id", instance->id}, {"target_user_id", guest.app.UserID()}})
-                .Outcome(),
-            "success");
-  Restart(guest.app);
-  ASSERT_TRUE(guest.app.GetShell().invitations.Contains(instance->id));
+/// The guest has started again since the host invited them, and so knows of the invitation.
+struct InvitedGuest : HostAndGuest {
+  InvitedGuest() {
+    EXPECT_EQ(WebUserOf(host.app)
+                  .Get("invite_by_id", {{"puzzle_instance_id", instance->id},
+                                        {"target_user_id", guest.app.UserID()}})
+                  .Outcome(),
+              "success");
+    Restart(guest.app);
+    EXPECT_TRUE(Invited());
+  }
 
+  bool Invited() const { return guest.app.GetShell().invitations.Contains(instance->id); }
+};
+
+TEST_F(InvitedGuest, TakingUpAnInvitationEndsIt) {
   guest.GetPlay().entry.JoinPuzzleByInvitation(instance->id);
   guest.AwaitTable();
   RunFrame();
-  EXPECT_FALSE(guest.app.GetShell().invitations.Contains(instance->id));
+  EXPECT_FALSE(Invited());
   EXPECT_THAT(host.app.link.Received("target_invitation_cancelled"), SizeIs(1));
   EXPECT_THAT(host.app.link.Received("add_friend"), SizeIs(1));
+}
+
+TEST_F(InvitedGuest, AnInvitationEndsEvenWhenItsTableCannotBeBuilt) {
+  guest.app.http.Fail(guest.app.GetShell().service.PicturePath(puzzle));
+  guest.app.GoTo(PageId::Library);
+  guest.GetPlay().entry.JoinPuzzleByInvitation(instance->id);
+  ASSERT_TRUE(RunUntil([&] { return guest.app.CurrentPage() == PageId::Home; }));
+  RunFrame();
+  EXPECT_FALSE(guest.IsAtTable());
+  EXPECT_FALSE(Invited());
+  EXPECT_THAT(host.app.link.Received("target_invitation_cancelled"), SizeIs(1));
 }
 
 TEST_F(HostAndGuest, StrangersAtAnOpenPuzzleDoNotBecomeFriends) {

@@ -56,14 +56,18 @@ TaskOf<bool> PuzzleJoin::Join_Coroutine(int _instance_id, bool _isNew) {
   roster.Clear();
   emit AttemptBegan();
 
-  const bool opened = co_await Handshake_Coroutine(ticket, instance) &&
-                      co_await PlayPuzzle_Coroutine(ticket, instance, _isNew);
+  bool opened = false;
+  if (co_await Handshake_Coroutine(ticket, instance)) {
+    opened = co_await PlayPuzzle_Coroutine(ticket, instance, _isNew);
+    // The invitation has been taken up, whether or not the table could be built.
+    DropInvitation(instance->id);
+  }
   // The Loading page, the roster and the seat on the game server are the newer attempt's by now.
   if (!attempt.IsCurrent(ticket)) co_return false;
 
   attempt.End(ticket);
   if (opened) {
-    Arrive(instance->id, _isNew);
+    Arrive(_isNew);
   } else {
     GiveUp();
   }
@@ -162,12 +166,15 @@ void PuzzleJoin::SendJoinGame(int _instanceID) {
                             true);
 }
 
-void PuzzleJoin::Arrive(int _instanceID, bool _isNew) {
+void PuzzleJoin::Arrive(bool _isNew) {
   // A connection that was made while the table loaded found no open puzzle to take a seat for.
   if (shell.network.SocketReady() && shell.network.ConnectionNumber() != seatedConnection) {
     tasks.After(0, [this] { shell.linkReactions.ConnectedEventReceived(); });
   }
   if (_isNew) saver.SavePuzzleState(true);
+}
+
+void PuzzleJoin::DropInvitation(int _instanceID) {
   if (shell.invitations.InvitationCancelled(_instanceID)) {
     const int me = shell.account.userID;
     shell.network.SendToGame(_instanceID, TargetInvitationCancelled(me, _instanceID, me));

@@ -50,7 +50,9 @@ class PuzzleJoin : public QObject {
   /// Also ends when the attempt is superseded.
   Wait WaitAtMost(Ticket _ticket, double _seconds, std::function<bool()> _condition) const;
   void SendJoinGame(int _instanceID);
-  void Arrive(int _instanceID, bool _isNew);
+  /// Takes a pending invitation to that table off the inbox, and tells the table so.
+  void DropInvitation(int _instanceID);
+  void Arrive(bool _isNew);
   void GiveUp();
 
   Shell& shell;
