@@ -5,6 +5,7 @@
 #include "link/network.h"
 #include "link/web_service.h"
 #include "play/session/puzzle_saver.h"
+#include "play/session/puzzle_session.h"
 #include "records/registry.h"
 #include "shell/connect_task.h"
 #include "shell/link_reactions.h"
@@ -15,8 +16,9 @@
 
 namespace piecemeal {
 
-AccountOperations::AccountOperations(Shell& _shell, const PuzzleSaver& _saver)
-    : shell(_shell), saver(_saver), tasks(_shell.scheduler) {}
+AccountOperations::AccountOperations(Shell& _shell, PuzzleSession& _session,
+                                     const PuzzleSaver& _saver)
+    : shell(_shell), session(_session), saver(_saver), tasks(_shell.scheduler) {}
 
 void AccountOperations::LogIn(const QString& _username_or_email, const QString& _password) {
   tasks.Start(LogIn_Coroutine(_username_or_email, _password));
@@ -46,19 +48,28 @@ Task AccountOperations::LogIn_Coroutine(QString _username_or_email, QString _pas
 
 Task AccountOperations::LogOut_Coroutine() {
   Log::Info("LogOut_Coroutine()");
+  // The log-in ends with the reply, and a save after it would be refused. Yet the user stays at
+  // the table until the log-out has succeeded.
+  session.SaveProgress();
+  co_await UploadsAnswered();
+  const Reply reply = co_await shell.web.Get("log_out");
+  if (!shell.replies.Accept(reply)) co_return;
+
   const PageId askingPage = shell.navigator.CurrentPage();
-  co_await LeaveUnderThisAccount();
+  shell.linkReactions.LeaveEverything();
   // Leaving a puzzle leads Home, but the user is to see the outcome where they asked for it.
   if (askingPage == PageId::Settings) shell.navigator.NavigateToPage(askingPage);
-
-  const Reply reply = co_await shell.web.Get("log_out");
-  if (shell.replies.Accept(reply)) co_await BecomeAccount(reply["account_id"].Text());
+  co_await BecomeAccount(reply["account_id"].Text());
 }
 
 Task AccountOperations::LeaveUnderThisAccount() {
   shell.linkReactions.LeaveEverything();
+  co_await UploadsAnswered();
+}
+
+Wait AccountOperations::UploadsAnswered() const {
   // A save that arrived after the change would be refused, and the last moves lost.
-  co_await Until([this] { return !saver.Uploading(); });
+  return Until([this] { return !saver.Uploading(); });
 }
 
 Task AccountOperations::BecomeAccount(QString _accountID) {

@@ -10,6 +10,7 @@
 namespace piecemeal {
 
 class PuzzleSaver;
+class PuzzleSession;
 
 /// What the app does with its account. These run to their end whatever page is shown, and tell the
 /// user of their own failures.
@@ -17,10 +18,10 @@ class AccountOperations : public QObject {
   Q_OBJECT
 
  public:
-  AccountOperations(Shell& _shell, const PuzzleSaver& _saver);
+  AccountOperations(Shell& _shell, PuzzleSession& _session, const PuzzleSaver& _saver);
 
   void LogIn(const QString& _username_or_email, const QString& _password);
-  /// Carries on as a new guest.
+  /// Carries on as a new guest. A log-out that fails changes nothing.
   void LogOut();
   void ChangeUsername(const QString& _username);
 
@@ -42,10 +43,12 @@ class AccountOperations : public QObject {
   Task LogOut_Coroutine();
   Task ChangeUsername_Coroutine(QString _username);
   Task LeaveUnderThisAccount();
+  Wait UploadsAnswered() const;
   Task BecomeAccount(QString _accountID);
   void SetUsername(int _userID, const QString& _username);
 
   Shell& shell;
+  PuzzleSession& session;
   const PuzzleSaver& saver;
   TaskScope tasks;
 };

@@ -23,6 +23,14 @@ struct Accounts : AccountsTest {
     return instance;
   }
 
+  /// So that the account outlives a log-out.
+  void PlayWithAPasswordAndOpenTheSettings() {
+    SubmitNewAccount(app, "ann@example.org");
+    RunFor(1s);
+    app.Agree();
+    PlayAndWanderTo(PageId::Settings);
+  }
+
   static int PiecesPlaced(WebUser& _user) {
     return _user.Connect()["instances"].At(0)["num_pieces_placed"].Int();
   }
@@ -149,10 +157,7 @@ TEST_F(Accounts, LoggingInSavesTheOpenPuzzleUnderTheOldAccountButAFailureLeavesI
 }
 
 TEST_F(Accounts, LoggingOutWaitsForTheSaveAndStaysOnTheSettingsPage) {
-  SubmitNewAccount(app, "ann@example.org");
-  RunFor(1s);
-  app.Agree();
-  PlayAndWanderTo(PageId::Settings);
+  PlayWithAPasswordAndOpenTheSettings();
   app.http.Hold("save_state");
   Pages(app).settingsPage.OnClick_LogOut();
   RunFor(1s);
@@ -167,6 +172,20 @@ TEST_F(Accounts, LoggingOutWaitsForTheSaveAndStaysOnTheSettingsPage) {
   WebUser oldAccount = WebUserOf(app);
   oldAccount.Get("log_in", {{"username", "Ann"}, {"password", PASSWORD}});
   EXPECT_EQ(PiecesPlaced(oldAccount), 1);
+}
+
+TEST_F(Accounts, AFailedLogOutLeavesTheUserAtTheTableWithTheMovesSaved) {
+  PlayWithAPasswordAndOpenTheSettings();
+  app.http.Fail("log_out");
+  Pages(app).settingsPage.OnClick_LogOut();
+  RunFor(1s);
+
+  EXPECT_EQ(app.Agree(), app.Text("Messages/cant_connect_please_check"));
+  EXPECT_EQ(app.CurrentPage(), PageId::Settings);
+  EXPECT_TRUE(ann.Instance());
+  EXPECT_TRUE(AccountOf(app).created_password);
+  WebUser stillAnn = WebUserOf(app);
+  EXPECT_EQ(PiecesPlaced(stillAnn), 1);
 }
 
 TEST_F(Accounts, ALinkThatCameBackDuringASlowLogInIsNotKeptForTheNewUser) {

@@ -10,7 +10,7 @@
 namespace piecemeal {
 
 AccountsFeature::AccountsFeature(Main& _main)
-    : operations(_main.shell, _main.play->saver),
+    : operations(_main.shell, _main.play->session, _main.play->saver),
       logInPage(_main.shell, operations),
       createAccountPage(_main.shell, operations),
       changePasswordPage(_main.shell),

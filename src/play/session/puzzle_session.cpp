@@ -132,6 +132,13 @@ void PuzzleSession::LeavePuzzle() {
 
 void PuzzleSession::SendExitGame() { shell.network.SendCommand(JsonWriter("exit_game").Finish()); }
 
+void PuzzleSession::SaveProgress() {
+  // A solved table was saved when it was solved.
+  if (!current.TableIsShared() || jigsaw.Solved()) return;
+  jigsaw.sends.FinishAll();
+  SaveNewMoves();
+}
+
 void PuzzleSession::RecordProgress() {
   if (!current.TableIsShared()) return;
   // Another player's move that is still gliding would otherwise be missing from the save.
@@ -140,10 +147,17 @@ void PuzzleSession::RecordProgress() {
   emit shell.news.instanceUpdated(instance);
   if (jigsaw.Solved()) {
     emit shell.news.puzzleFinished(instance);
-  } else if (jigsaw.score.GetPuzzleMoves() > puzzleStartNumMoves) {
-    saver.SavePuzzleState(true);
-    emit shell.news.puzzlePlayed(instance);
+  } else {
+    SaveNewMoves();
   }
+}
+
+void PuzzleSession::SaveNewMoves() {
+  const int moves = jigsaw.score.GetPuzzleMoves();
+  if (moves <= puzzleStartNumMoves) return;
+  saver.SavePuzzleState(true);
+  puzzleStartNumMoves = moves;
+  emit shell.news.puzzlePlayed(current.Instance());
 }
 
 }  // namespace piecemeal

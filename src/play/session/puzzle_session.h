@@ -38,6 +38,8 @@ class PuzzleSession {
   /// When the last piece has been placed.
   void PuzzleFinished();
 
+  /// Sends the web service what has changed on the table, as leaving would, and stays.
+  void SaveProgress();
   /// Leaves the open puzzle, if any, for the workshop or the Home page.
   void ExitPuzzle();
   /// The same, without going anywhere: for when the user has navigated away, or the app ends.
@@ -48,6 +50,7 @@ class PuzzleSession {
   void PuzzleInit(const QImage& _image, glm::ivec2 _size, int _instanceID);
   void ShowBox(const QImage& _image, const PuzzleInstanceInfo& _instance);
   void RecordProgress();
+  void SaveNewMoves();
 
   Shell& shell;
   CurrentPuzzle& current;
@@ -58,6 +61,7 @@ class PuzzleSession {
   PieceRelay& relay;
 
   PuzzleInfo puzzle;
+  /// The moves that the web service has, as far as this app knows.
   int puzzleStartNumMoves = 0;
   /// The finishing and the clean-up of one table, which must never reach the next.
   TaskScope tasks;
