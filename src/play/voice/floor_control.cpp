@@ -1,7 +1,5 @@
 #include "play/voice/floor_control.h"
 
-#include <array>
-
 #include "base/json_writer.h"
 #include "link/handle_input_events.h"
 #include "link/network.h"
@@ -14,60 +12,79 @@
 #include "shell/state/user_flags.h"
 
 namespace piecemeal {
+namespace {
 
-/// Something that each user has on or off, and announces.
-struct FloorControl::Signal {
-  const char* event;
-  const char* key;
-  bool UserFlags::* own;
-  std::map<int, bool> UserFlags::* others;
-  void (PlayerList::*setAllTags)(bool);
-};
+using Signal = FloorControl::Signal;
+using Command = FloorControl::Command;
 
-/// A command that sets a `Signal`.
-struct FloorControl::Order {
+constexpr Signal SIGNALS[] = {Signal::Microphone, Signal::Hand};
+constexpr Command COMMANDS[] = {Command::Mute, Command::Unmute, Command::LowerHand};
+
+/// The event in which a user announces a signal, and the key that carries it.
+const char* AnnouncementOf(Signal _signal) {
+  return _signal == Signal::Microphone ? "user_mute_state" : "user_hand_raised_state";
+}
+const char* KeyOf(Signal _signal) { return _signal == Signal::Microphone ? "muted" : "raised"; }
+
+bool& OwnState(UserFlags& _flags, Signal _signal) {
+  return _signal == Signal::Microphone ? _flags.voiceMuted : _flags.handRaised;
+}
+
+std::map<int, bool>& OthersStates(UserFlags& _flags, Signal _signal) {
+  return _signal == Signal::Microphone ? _flags.mutedUsers : _flags.handRaisedUsers;
+}
+
+void SetAllTags(PlayerList& _tags, Signal _signal, bool _on) {
+  if (_signal == Signal::Microphone) {
+    _tags.SetAllMuteStates(_on);
+  } else {
+    _tags.SetAllHandRaisedStates(_on);
+  }
+}
+
+/// A host's command as it travels: its event, the key that says whether it is meant for everybody,
+/// and the state it gives the signal.
+struct Order {
   const char* event;
   const char* everybodyKey;
-  const Signal& signal;
+  Signal signal;
   bool value;
 };
 
-const FloorControl::Signal FloorControl::MICROPHONE{"user_mute_state", "muted",
-                                                    &UserFlags::voiceMuted, &UserFlags::mutedUsers,
-                                                    &PlayerList::SetAllMuteStates};
-const FloorControl::Signal FloorControl::HAND{"user_hand_raised_state", "raised",
-                                              &UserFlags::handRaised, &UserFlags::handRaisedUsers,
-                                              &PlayerList::SetAllHandRaisedStates};
-
-const FloorControl::Order& FloorControl::OrderOf(Command _command) {
-  static const std::array<Order, 3> ORDERS = {{
-      {"mute", "mute_all", MICROPHONE, true},
-      {"unmute", "unmute_all", MICROPHONE, false},
-      {"lower_hand", "lower_all_hands", HAND, false},
-  }};
-  return ORDERS.at(static_cast<std::size_t>(_command));
+const Order& OrderOf(Command _command) {
+  static constexpr Order ORDERS[] = {
+      /* Command::Mute */ {"mute", "mute_all", Signal::Microphone, true},
+      /* Command::Unmute */ {"unmute", "unmute_all", Signal::Microphone, false},
+      /* Command::LowerHand */ {"lower_hand", "lower_all_hands", Signal::Hand, false},
+  };
+  return ORDERS[static_cast<std::size_t>(_command)];
 }
+
+}  // namespace
 
 FloorControl::FloorControl(Shell& _shell, const JoinAttempt& _attempt, NameTags _tags,
                            VoiceChat& _voice)
     : shell(_shell), attempt(_attempt), tags(_tags), voice(_voice) {
-  for (const Signal* signal : {&MICROPHONE, &HAND}) {
-    shell.events.On(signal->event,
-                    [this, signal](const Json& _event) { StateEventReceived(*signal, _event); });
+  for (const Signal signal : SIGNALS) {
+    shell.events.On(AnnouncementOf(signal),
+                    [this, signal](const Json& _event) { StateEventReceived(signal, _event); });
   }
-  for (const Command command : {Command::Mute, Command::Unmute, Command::LowerHand}) {
-    const Order& order = OrderOf(command);
-    shell.events.On(order.event,
-                    [this, &order](const Json& _event) { OrderReceived(order, _event); });
+  for (const Command command : COMMANDS) {
+    shell.events.On(OrderOf(command).event,
+                    [this, command](const Json& _event) { OrderReceived(command, _event); });
   }
 }
 
-void FloorControl::OnClick_Mute(bool _notifyServer) { Flip(MICROPHONE, _notifyServer); }
+// The user's own microphone and hand.
 
-void FloorControl::OnClick_RaiseHand(bool _notifyServer) { Flip(HAND, _notifyServer); }
+void FloorControl::OnClick_Mute(bool _notifyServer) { Flip(Signal::Microphone, _notifyServer); }
 
-void FloorControl::Flip(const Signal& _signal, bool _notifyServer) {
-  bool& state = shell.userFlags.*_signal.own;
+void FloorControl::OnClick_RaiseHand(bool _notifyServer) { Flip(Signal::Hand, _notifyServer); }
+
+/// Switches the user's own signal, and announces it where the user is: at the table, or else in
+/// the workshop.
+void FloorControl::Flip(Signal _signal, bool _notifyServer) {
+  bool& state = OwnState(shell.userFlags, _signal);
   state = !state;
   voice.ApplyMicrophoneMute();
   emit changed();
@@ -85,25 +102,29 @@ void FloorControl::ClearHand() {
   emit changed();
 }
 
-void FloorControl::Greet(int _userID) {
-  for (const Signal* signal : {&MICROPHONE, &HAND}) {
-    (shell.userFlags.*signal->others)[_userID] = false;
-    if (shell.userFlags.*signal->own) shell.network.SendToUser(_userID, StateEvent(*signal));
-  }
-}
-
-std::string FloorControl::StateEvent(const Signal& _signal) const {
-  return JsonWriter(_signal.event)
+std::string FloorControl::StateEvent(Signal _signal) const {
+  return JsonWriter(AnnouncementOf(_signal))
       .Int("sender_user_id", shell.account.userID)
-      .Flag(_signal.key, shell.userFlags.*_signal.own)
+      .Flag(KeyOf(_signal), OwnState(shell.userFlags, _signal))
       .Finish();
 }
 
-void FloorControl::StateEventReceived(const Signal& _signal, const Json& _eventNode) {
+// What the others announce.
+
+void FloorControl::Greet(int _userID) {
+  for (const Signal signal : SIGNALS) {
+    OthersStates(shell.userFlags, signal)[_userID] = false;
+    if (OwnState(shell.userFlags, signal)) shell.network.SendToUser(_userID, StateEvent(signal));
+  }
+}
+
+void FloorControl::StateEventReceived(Signal _signal, const Json& _eventNode) {
   const int sender = _eventNode["sender_user_id"].Int();
-  (shell.userFlags.*_signal.others)[sender] = _eventNode[_signal.key].Int() != 0;
+  OthersStates(shell.userFlags, _signal)[sender] = _eventNode[KeyOf(_signal)].Int() != 0;
   tags.UpdateUserState(sender);
 }
+
+// A host's commands, going out.
 
 void FloorControl::SendToUser(Command _command, int _userID) {
   const Order& order = OrderOf(_command);
@@ -113,6 +134,7 @@ void FloorControl::SendToUser(Command _command, int _userID) {
                                         .Finish());
 }
 
+/// Everybody but the sender obeys without announcing it, so the sender's tags change at once.
 void FloorControl::SendToEverybody(Command _command) {
   const Order& order = OrderOf(_command);
   const int self = shell.account.userID;
@@ -123,37 +145,44 @@ void FloorControl::SendToEverybody(Command _command) {
                                 .Finish();
   if (shell.current.workshop) {
     shell.network.SendToGroup(shell.current.workshop->id, event, {.exclude_user_id = self});
-    (tags.lobby.*order.signal.setAllTags)(order.value);
+    SetAllTags(tags.lobby, order.signal, order.value);
   } else if (shell.current.puzzleInstance) {
     shell.network.SendToGame(shell.current.puzzleInstance->id, event, {.exclude_user_id = self});
   }
-  (tags.table.*order.signal.setAllTags)(order.value);
+  SetAllTags(tags.table, order.signal, order.value);
 }
 
-void FloorControl::OrderReceived(const Order& _order, const Json& _eventNode) {
-  const Json flag = _eventNode[_order.everybodyKey];
+// A host's commands, coming in.
+
+void FloorControl::OrderReceived(Command _command, const Json& _eventNode) {
+  const Order& order = OrderOf(_command);
+  const Json flag = _eventNode[order.everybodyKey];
   const bool everybody = flag.Exists() && !(flag.IsNumber() && flag.Double() == 0);
   const int allExcept = _eventNode["all_except"].Exists() ? _eventNode["all_except"].Int() : -1;
   const bool atTable = shell.navigator.PageIsInNavigationStack(PageId::Puzzle);
   const bool inWorkshop = shell.navigator.PageIsInNavigationStack(PageId::Workshop);
 
-  // After a command to everybody nobody announces anything: each knows what the others have done.
-  if ((atTable || inWorkshop) && shell.account.userID != allExcept &&
-      shell.userFlags.*_order.signal.own != _order.value) {
-    Flip(_order.signal, !everybody);
+  // First the user obeys, if at a table or in a workshop and not the one spared. After a command to
+  // everybody nobody announces anything: each knows what the others have done.
+  const bool addressed = (atTable || inWorkshop) && shell.account.userID != allExcept;
+  if (addressed && OwnState(shell.userFlags, order.signal) != order.value) {
+    Flip(order.signal, !everybody);
   }
   if (!everybody) return;
 
+  // Then everybody else where the user is has obeyed too.
   const auto markAll = [&](const std::vector<UserInfo>& _members, PlayerList& _list) {
     for (const UserInfo& member : _members) {
       if (member.id == allExcept) continue;
-      (shell.userFlags.*_order.signal.others)[member.id] = _order.value;
+      OthersStates(shell.userFlags, order.signal)[member.id] = order.value;
       _list.UpdateUserState(member.id);
     }
   };
   if (atTable) markAll(shell.current.member_info_list, tags.table);
   if (inWorkshop) markAll(shell.current.workshop_member_info_list, tags.lobby);
 }
+
+// What the buttons show.
 
 bool FloorControl::VoiceMuted() const { return shell.userFlags.voiceMuted; }
 

@@ -25,6 +25,9 @@ class FloorControl : public QObject {
   Q_PROPERTY(bool handButtonShown READ HandButtonShown NOTIFY changed)
 
  public:
+  /// What each user has on or off, and announces to the others.
+  enum class Signal { Microphone, Hand };
+  /// What a host may set for one user or for everybody.
   enum class Command { Mute, Unmute, LowerHand };
 
   FloorControl(Shell& _shell, const JoinAttempt& _attempt, NameTags _tags, VoiceChat& _voice);
@@ -54,16 +57,10 @@ class FloorControl : public QObject {
   void changed();
 
  private:
-  struct Signal;
-  struct Order;
-  static const Signal MICROPHONE;
-  static const Signal HAND;
-  static const Order& OrderOf(Command _command);
-
-  void Flip(const Signal& _signal, bool _notifyServer);
-  std::string StateEvent(const Signal& _signal) const;
-  void StateEventReceived(const Signal& _signal, const Json& _eventNode);
-  void OrderReceived(const Order& _order, const Json& _eventNode);
+  void Flip(Signal _signal, bool _notifyServer);
+  std::string StateEvent(Signal _signal) const;
+  void StateEventReceived(Signal _signal, const Json& _eventNode);
+  void OrderReceived(Command _command, const Json& _eventNode);
 
   Shell& shell;
   const JoinAttempt& attempt;
