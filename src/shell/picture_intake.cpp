@@ -60,20 +60,29 @@ QImage TurnUpright(const QImage& _picture, QByteArray _file) {
   }
 }
 
-Prepared Prepare(const QString& _path) {
+/// The whole file, if it is an ordinary file small enough to be a picture.
+std::optional<QByteArray> ReadFile(const QString& _path) {
   // A pipe or a device would never come to an end.
   QFile file(_path);
   if (!QFileInfo(file).isFile() || file.size() > MAX_FILE_BYTES || !file.open(QFile::ReadOnly))
-    return {};
-  const QByteArray bytes = file.readAll();
-  const std::string_view contents(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-  const QImage picture = DecodePicture(contents);
-  if (picture.isNull()) return {};
+    return std::nullopt;
+  return file.readAll();
+}
+
+/// Runs off the main thread.
+Prepared Prepare(const QString& _path) {
+  const std::optional<QByteArray> bytes = ReadFile(_path);
+  if (!bytes) return {};
+  const std::string_view contents(bytes->constData(), static_cast<std::size_t>(bytes->size()));
+  const QImage decoded = DecodePicture(contents);
+  if (decoded.isNull()) return {};
+
   const QSize stored = ReadPictureSize(contents).value();
   // Eight bits a channel keep the upload small, whatever the file had.
   const QImage::Format format =
-      picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
-  return {stored, TurnUpright(ScaleDown(picture, stored).convertToFormat(format), bytes)};
+      decoded.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+  const QImage small = ScaleDown(decoded, stored).convertToFormat(format);
+  return {stored, TurnUpright(small, *bytes)};
 }
 
 }  // namespace
@@ -84,17 +93,13 @@ QUrl PictureIntake::PicturesFolder() {
 }
 
 TaskOf<QImage> PictureIntake::Choose(int _minDim) {
-  const int request = ++latestRequest;
-  answer.reset();
-  emit browseRequested();
-  co_await Until([this, request] { return answer || request != latestRequest; });
-  if (request != latestRequest || answer->isEmpty()) co_return {};
+  const std::optional<QString> path = co_await AskForFile();
+  if (!path) co_return {};
 
   ProgressOverlay& overlay = shell.progressOverlay;
   overlay.Show();
   const QScopeGuard hideOverlay([&overlay] { overlay.Hide(); });
-  const Prepared prepared =
-      co_await OffThread<Prepared>([path = answer->toLocalFile()] { return Prepare(path); });
+  const Prepared prepared = co_await OffThread<Prepared>([path = *path] { return Prepare(path); });
   if (prepared.picture.isNull()) {
     shell.requestor.ShowTerm("Messages/custom_puzzle_image_error");
     co_return {};
@@ -110,10 +115,20 @@ TaskOf<QImage> PictureIntake::Choose(int _minDim) {
   co_return prepared.picture;
 }
 
+TaskOf<std::optional<QString>> PictureIntake::AskForFile() {
+  const int request = ++latestRequest;
+  answer.reset();
+  emit browseRequested();
+  co_await Until([this, request] { return answer || request != latestRequest; });
+  if (request != latestRequest || answer->isEmpty()) co_return std::nullopt;
+  co_return answer->toLocalFile();
+}
+
 TaskOf<Reply> PictureIntake::Upload(QString _endpoint, Params _fields, QImage _picture) {
   ProgressOverlay& overlay = shell.progressOverlay;
   overlay.Show();
   const QScopeGuard hideOverlay([&overlay] { overlay.Hide(); });
+  // The picture is encoded while the overlay turns, and then sent with the progress shown.
   std::string png = co_await OffThread<std::string>([_picture] { return EncodePng(_picture); });
   _fields.emplace_back("imageUpload", std::move(png), "image.png", "image/png");
 

@@ -47,6 +47,10 @@ class PictureIntake : public QObject {
   void browseRequested();
 
  private:
+  /// Opens the picker and waits for its answer: the chosen file, or nothing when the user cancels
+  /// or a later request has taken the picker over.
+  TaskOf<std::optional<QString>> AskForFile();
+
   Shell& shell;
   std::optional<QUrl> answer;
   /// Only the latest request gets the answer.
