@@ -221,6 +221,25 @@ TEST_F(PuzzlePageTest, TheLogFollowsNewMessagesUnlessItIsScrolledBack) {
   EXPECT_EQ(log->property("contentY"), 0);
 }
 
+TEST_F(PuzzlePageTest, AnEmojiInTheChatIsDrawnInColour) {
+  OpenChat();
+  GuestSays("\U0001F600\U0001F600\U0001F600");
+  window.Settle();
+  window.Screenshot("emoji");
+  const QImage shot = window.Window().grabWindow();
+  const QRect line = Bounds("Bob: \U0001F600\U0001F600\U0001F600").toAlignedRect() & shot.rect();
+  ASSERT_FALSE(line.isEmpty());
+  // Outline fonts draw these faces in the text's own colour; the colour font draws them yellow.
+  int yellow = 0;
+  for (int y = line.top(); y <= line.bottom(); ++y) {
+    for (int x = line.left(); x <= line.right(); ++x) {
+      const QColor pixel = shot.pixelColor(x, y);
+      yellow += pixel.red() > 200 && pixel.green() > 160 && pixel.blue() < 90;
+    }
+  }
+  EXPECT_GT(yellow, 60);
+}
+
 TEST_F(PuzzlePageTest, TheChatIsResizedByItsBarWithinWhatTheWindowHasRoomFor) {
   OpenChat();
   const double scale = host.app.GetShell().screen.ScaleFactor();
