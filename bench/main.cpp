@@ -10,21 +10,20 @@ Figures PlayBench(int& _argc, char** _argv);
 Figures RelayBench(int& _argc, char** _argv);
 Figures TableBench(int& _argc, char** _argv);
 Figures VoiceBench(int& _argc, char** _argv);
+Figures WindowBench(int& _argc, char** _argv);
 }  // namespace piecemeal
 
 int main(int _argc, char** _argv) {
   using namespace piecemeal;
   // Each suite makes the kind of Qt application that it needs from the arguments.
   const std::map<std::string_view, Figures (*)(int&, char**)> SUITES = {
-      {"play", PlayBench},
-      {"relay", RelayBench},
-      {"table", TableBench},
-      {"voice", VoiceBench},
+      {"play", PlayBench},   {"relay", RelayBench},   {"table", TableBench},
+      {"voice", VoiceBench}, {"window", WindowBench},
   };
 
   const auto suite = _argc == 2 ? SUITES.find(_argv[1]) : SUITES.end();
   if (suite == SUITES.end()) {
-    std::fputs("usage: piecemeal-bench table|relay|play|voice\n", stderr);
+    std::fputs("usage: piecemeal-bench table|window|relay|play|voice\n", stderr);
     return 2;
   }
   JsonWriter json;

@@ -33,37 +33,6 @@ void ChoosePlatform() {
   qputenv("QT_QPA_PRESERVE_CONSOLE_STATE", "1");
 }
 
-QImage NoisePicture() {
-  QImage picture(GRID.x * PIXELS_PER_PIECE, GRID.y * PIXELS_PER_PIECE, QImage::Format_RGBX8888);
-  QRandomGenerator(1).fillRange(reinterpret_cast<quint32*>(picture.bits()),
-                                picture.sizeInBytes() / 4);
-  return picture;
-}
-
-/// The picture, mipmapped in the usual way, over the whole of the bound framebuffer.
-class FloorQuad {
- public:
-  explicit FloorQuad(const QImage& _picture) : texture(_picture) {
-    texture.setMinMagFilters(QOpenGLTexture::LinearMipMapLinear, QOpenGLTexture::Linear);
-    texture.setWrapMode(QOpenGLTexture::ClampToEdge);
-    blitter.create();
-  }
-
-  void Draw() {
-    QOpenGLFunctions& gl = *QOpenGLContext::currentContext()->functions();
-    gl.glDisable(GL_BLEND);
-    gl.glActiveTexture(GL_TEXTURE0);
-    blitter.bind();
-    blitter.blit(texture.textureId(), QMatrix4x4(), QOpenGLTextureBlitter::OriginTopLeft);
-    blitter.release();
-    gl.glFinish();
-  }
-
- private:
-  QOpenGLTexture texture;
-  QOpenGLTextureBlitter blitter;
-};
-
 /// The loose piece with the most others around it.
 glm::vec2 BusiestSpot(const Scene& _scene) {
   constexpr float AROUND = 0.1F;
@@ -103,6 +72,28 @@ std::vector<Scene> Views(const QImage& _picture) {
 
 }  // namespace
 
+QImage NoisePicture() {
+  QImage picture(GRID.x * PIXELS_PER_PIECE, GRID.y * PIXELS_PER_PIECE, QImage::Format_RGBX8888);
+  QRandomGenerator(1).fillRange(reinterpret_cast<quint32*>(picture.bits()),
+                                picture.sizeInBytes() / 4);
+  return picture;
+}
+
+FloorQuad::FloorQuad(const QImage& _picture) : texture(_picture) {
+  texture.setMinMagFilters(QOpenGLTexture::LinearMipMapLinear, QOpenGLTexture::Linear);
+  texture.setWrapMode(QOpenGLTexture::ClampToEdge);
+  blitter.create();
+}
+
+void FloorQuad::Draw() {
+  QOpenGLFunctions& gl = *QOpenGLContext::currentContext()->functions();
+  gl.glDisable(GL_BLEND);
+  gl.glActiveTexture(GL_TEXTURE0);
+  blitter.bind();
+  blitter.blit(texture.textureId(), QMatrix4x4(), QOpenGLTextureBlitter::OriginTopLeft);
+  blitter.release();
+}
+
 DrawingFigures MeasureTableDrawing(int& _argc, char** _argv) {
   ChoosePlatform();
   const QGuiApplication application(_argc, _argv);
@@ -125,7 +116,10 @@ DrawingFigures MeasureTableDrawing(int& _argc, char** _argv) {
         // A camera at rest would spare the motion blur its work.
         scene.camera.position.x += scene.camera.position.z / static_cast<float>(VIEW.width());
         times.push_back(Milliseconds([&] { view.Draw(scene); }));
-        floorTimes.push_back(Milliseconds([&] { floorQuad.Draw(); }));
+        floorTimes.push_back(Milliseconds([&] {
+          floorQuad.Draw();
+          QOpenGLContext::currentContext()->functions()->glFinish();
+        }));
       }
       floors.push_back(Median(floorTimes));
       worstTime = std::max(worstTime, Median(times));

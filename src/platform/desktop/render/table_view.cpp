@@ -13,6 +13,10 @@ namespace piecemeal {
 /// Lives with the window's OpenGL context, which may be on another thread: hence its own copy of
 /// the scene.
 class TableView::SceneDrawer : public QQuickFramebufferObject::Renderer {
+ public:
+  explicit SceneDrawer(std::shared_ptr<std::atomic<int>> _drawnFrames)
+      : drawnFrames(std::move(_drawnFrames)) {}
+
  protected:
   void synchronize(QQuickFramebufferObject* _item) override {
     scene = static_cast<TableView*>(_item)->scene;
@@ -23,10 +27,12 @@ class TableView::SceneDrawer : public QQuickFramebufferObject::Renderer {
     if (!renderer) renderer.emplace();
     renderer->Draw(scene, target.handle(), {target.width(), target.height()});
     QQuickOpenGLUtils::resetOpenGLState();
+    ++*drawnFrames;
     if (renderer->IsSmeared()) update();
   }
 
  private:
+  std::shared_ptr<std::atomic<int>> drawnFrames;
   Scene scene;
   std::optional<SceneRenderer> renderer;
 };
@@ -53,6 +59,8 @@ void TableView::Show(const Scene& _scene) {
   update();
 }
 
-QQuickFramebufferObject::Renderer* TableView::createRenderer() const { return new SceneDrawer; }
+QQuickFramebufferObject::Renderer* TableView::createRenderer() const {
+  return new SceneDrawer(drawnFrames);
+}
 
 }  // namespace piecemeal

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QQuickFramebufferObject>
+#include <atomic>
+#include <memory>
 
 #include "platform/scene.h"
 
@@ -21,10 +23,15 @@ class TableView : public QQuickFramebufferObject {
 
   Renderer* createRenderer() const override;
 
+  /// How often the table has been drawn, which tells the window's frames that showed a new table
+  /// from those that only put the old one up again.
+  [[nodiscard]] int DrawnFrames() const { return drawnFrames->load(); }
+
  private:
   class SceneDrawer;
 
   Scene scene;
+  std::shared_ptr<std::atomic<int>> drawnFrames = std::make_shared<std::atomic<int>>(0);
 };
 
 }  // namespace piecemeal
