@@ -49,6 +49,8 @@ Task WorkshopMembership::EnterWorkshop_Coroutine(int _workshopID) {
 }
 
 void WorkshopMembership::JoinWorkshop(const WorkshopRef& _workshop) {
+  // Whatever the user is in makes way: the open puzzle, a seat being taken at a table, the open
+  // workshop.
   play.session.ExitPuzzle();
   if (attempt.attemptToJoinPuzzleInstanceID != JoinAttempt::NO_INSTANCE) play.join.GiveUpSeat();
   if (shell.navigator.PageIsInNavigationStack(PageId::Workshop)) ExitWorkshop();
@@ -57,6 +59,7 @@ void WorkshopMembership::JoinWorkshop(const WorkshopRef& _workshop) {
   tasks.Start(JoinGroup_Coroutine(_workshop));
 }
 
+/// Waits behind the loading page for the game server to list the group's members.
 Task WorkshopMembership::JoinGroup_Coroutine(WorkshopRef _workshop) {
   Log::Info("Joining workshop '{}' ({}).", _workshop->title, _workshop->id);
   shell.loadingPage.SetLoadingText(shell.Translate("Messages/loading"));
@@ -65,16 +68,18 @@ Task WorkshopMembership::JoinGroup_Coroutine(WorkshopRef _workshop) {
   shell.current.workshop_member_info_list.clear();
   play.floor.ClearHand();
 
+  // Without a link nothing will come, and the join fails at once.
   if (shell.network.SocketReady()) {
     SendGroupCommand("join_group", true);
     co_await Until([this, own] {
       return !attempt.IsCurrent(own) || attempt.membersReceived || attempt.TimedOut();
     });
   }
-  // It has been left, or another workshop has taken its place.
-  if (shell.current.workshop != _workshop) co_return;
 
-  if (!attempt.IsCurrent(own)) {
+  // How the wait ended decides what the user sees.
+  if (shell.current.workshop != _workshop) {
+    // It has been left, or another workshop has taken its place: that is on the screen already.
+  } else if (!attempt.IsCurrent(own)) {
     // A breakout is being rejoined ahead of a slow answer, and needs a lobby to come back to.
     ShowLobby();
     shell.navigator.NavigateToPage(PageId::Loading);
