@@ -1,5 +1,6 @@
 #include <regex>
 
+#include "base/atomic_file.h"
 #include "web_fixture.h"
 
 namespace piecemeal {
@@ -7,6 +8,7 @@ namespace {
 
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 constexpr const char* ANN = "ann@example.org";
@@ -115,6 +117,11 @@ TEST_F(EmailAddress, ANewAddressCountsOnceItsNewestLinkIsFollowedWithinADay) {
   ann.Get("reset_password", {{"email", ANN}});
   const std::string temporary = PasswordsMailedTo(ANN).back();
   const std::string good = ask("new@example.org");
+  const std::string token = good.substr(good.find('=') + 1);
+  for (const char* file : {"piecemeal.db", "piecemeal.db-wal"}) {
+    EXPECT_THAT(ReadWholeFile(server.DataFolder() / file).value(), Not(HasSubstr(token)))
+        << "only a hash of the token is kept";
+  }
   EXPECT_EQ(browser.Fetch(good).status, 200);
   EXPECT_EQ(browser.Fetch(good).status, 404);
   EXPECT_EQ(AddressOfAnn(), "new@example.org");
