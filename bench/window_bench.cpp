@@ -212,7 +212,8 @@ class Stage {
     }
     const int drawn = view.DrawnFrames();
     if (std::exchange(drawnBefore, drawn) == drawn) {
-      ++record.emptyFrames;
+      // Before the first table frame, the window shows the table's item again after the floor.
+      if (lastTableFrame) ++record.emptyFrames;
       return;
     }
     record.costs.push_back(cost);

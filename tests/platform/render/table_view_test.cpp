@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QQuickWindow>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -11,19 +12,28 @@
 namespace piecemeal {
 namespace {
 
-TEST(TableView, ShowsTheSceneUprightAndDrawsOnlyWhenItChanges) {
-  qputenv("QSG_RENDER_LOOP", "basic");
-  TableView::ChooseGraphicsApi();
-  QQuickWindow window;
-  window.resize(640, 480);
-  TableView view(window.contentItem());
-  view.setSize(window.size());
-  int frames = 0;
-  QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { ++frames; });
+/// The table alone in a window, which counts the frames that it presents.
+struct TableViewWindow : testing::Test {
+  TableViewWindow() {
+    window.resize(640, 480);
+    view.setSize(window.size());
+    QObject::connect(&window, &QQuickWindow::frameSwapped, [this] { ++frames; });
+    view.Show(scene);
+    window.show();
+  }
 
+  static void SetUpTestSuite() {
+    qputenv("QSG_RENDER_LOOP", "basic");
+    TableView::ChooseGraphicsApi();
+  }
+
+  QQuickWindow window;
+  TableView view{window.contentItem()};
   Scene scene = SolvedScene(4, 3);
-  view.Show(scene);
-  window.show();
+  int frames = 0;
+};
+
+TEST_F(TableViewWindow, ShowsTheSceneUprightAndDrawsOnlyWhenItChanges) {
   ASSERT_TRUE(WaitFor([&] { return frames > 0; }));
   const QPoint topRight = PixelOf(scene, {-0.75F, 0.5F, scene.board.level});
   const QColor shown = window.grabWindow().pixelColor(topRight);
@@ -43,6 +53,34 @@ TEST(TableView, ShowsTheSceneUprightAndDrawsOnlyWhenItChanges) {
   view.Show(scene);
   ASSERT_TRUE(WaitFor([&] { return frames > 0; }));
   EXPECT_GT(window.grabWindow().pixelColor(topRight).blue(), 200);
+}
+
+/// A window that shows nothing but the table presents a frame only for a new picture of it.
+TEST_F(TableViewWindow, PresentsOneFrameForEachNewSceneAndOneMoreToTakeTheSmearOff) {
+  ASSERT_TRUE(WaitFor([&] { return view.DrawnFrames() > 0; }));
+  // Whatever a new window draws by itself.
+  ASSERT_TRUE(WaitFor([&] { return std::exchange(frames, 0) == 0; }));
+
+  const auto framesFor = [&](const std::function<void()>& _change) {
+    const int drawnBefore = view.DrawnFrames();
+    frames = 0;
+    for (int frame = 0; frame < 8; ++frame) {
+      _change();
+      view.Show(scene);
+      // Longer than the window needs to present what was asked of it.
+      std::ignore = WaitFor([] { return false; }, std::chrono::milliseconds(30));
+    }
+    return std::pair(frames, view.DrawnFrames() - drawnBefore);
+  };
+  EXPECT_EQ(framesFor([&] { scene.pieces[0].position.x += 0.01F; }), std::pair(8, 8));
+  EXPECT_EQ(framesFor([] {}), std::pair(0, 0));
+
+  scene.graphics.postProcessLayer = scene.graphics.motionBlur = true;
+  int moves = 3;
+  EXPECT_EQ(framesFor([&] {
+              if (moves-- > 0) scene.camera.position.x += 0.01F;
+            }),
+            std::pair(4, 4));
 }
 
 }  // namespace

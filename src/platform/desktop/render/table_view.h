@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QQuickFramebufferObject>
+#include <QQuickItem>
 #include <atomic>
 #include <memory>
 
@@ -9,7 +9,12 @@
 namespace piecemeal {
 
 /// The item that shows a scene in a Qt Quick window. It takes no input.
-class TableView : public QQuickFramebufferObject {
+///
+/// The table is drawn into a texture of the item's size just before the window renders, and only
+/// in the frames that follow a change of the scene; the window shows that texture. Asking for a
+/// frame is left to the changes themselves, so that the window presents nothing that it has shown
+/// already.
+class TableView : public QQuickItem {
   Q_OBJECT
 
  public:
@@ -18,20 +23,29 @@ class TableView : public QQuickFramebufferObject {
 
   explicit TableView(QQuickItem* _parent = nullptr);
 
-  /// Call once a frame. Nothing is drawn, or copied, while the scene stays as it was.
+  /// Call once a frame. Nothing is drawn, or copied, while the scene stays as it was, except once
+  /// more after a picture that was smeared by the camera's motion.
   void Show(const Scene& _scene);
-
-  Renderer* createRenderer() const override;
 
   /// How often the table has been drawn, which tells the window's frames that showed a new table
   /// from those that only put the old one up again.
-  [[nodiscard]] int DrawnFrames() const { return drawnFrames->load(); }
+  [[nodiscard]] int DrawnFrames() const { return state->drawnFrames.load(); }
+
+ protected:
+  QSGNode* updatePaintNode(QSGNode* _node, UpdatePaintNodeData* _data) override;
 
  private:
-  class SceneDrawer;
+  class TableNode;
+
+  /// What the item and its node, which may live on another thread, tell each other.
+  struct State {
+    std::atomic<int> drawnFrames = 0;
+    std::atomic<bool> smeared = false;
+  };
 
   Scene scene;
-  std::shared_ptr<std::atomic<int>> drawnFrames = std::make_shared<std::atomic<int>>(0);
+  bool sceneChanged = true;
+  std::shared_ptr<State> state = std::make_shared<State>();
 };
 
 }  // namespace piecemeal
