@@ -40,6 +40,7 @@ Server::Server(const ServerSettings& _settings, const Clock& _clock)
            .voiceSettings = std::bind_front(&VoiceRelay::SettingsFor, &voice),
            .newAccountsMayHost = _settings.newAccountsMayHost,
            .rateLimits = _settings.rateLimits,
+           .trackedSenders = static_cast<std::size_t>(_settings.limits.trackedSenders),
            .contactUrl = _settings.contactUrl,
            .storage = _settings.storage},
           _clock, store, gallery, mailer, game),
@@ -48,7 +49,10 @@ Server::Server(const ServerSettings& _settings, const Clock& _clock)
             .tlsCertificate = _settings.tlsCertificate,
             .tlsKey = _settings.tlsKey,
             .trustedProxy = _settings.trustedProxy,
-            .rateLimits = _settings.rateLimits},
+            .rateLimits = _settings.rateLimits,
+            .maxConnections = _settings.limits.connections,
+            .maxConnectionsPerAddress = _settings.limits.connectionsPerAddress,
+            .headerDeadline = std::chrono::seconds(_settings.limits.headerSeconds)},
            web) {
   // What an earlier run did not get to announce was about that run.
   TakeAnnouncements(store);

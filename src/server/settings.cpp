@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "base/settings_file.h"
 #include "server/store/text.h"
 #include "server/web/http/addresses.h"
@@ -55,6 +57,19 @@ constexpr std::string_view COMMENTED_DEFAULTS =
 #from = "puzzles@example.org"
 # Turn this off only for an "smtp://" relay on this same machine.
 #require_tls = true
+
+[limits]
+# Connections that the web service holds open at once; fewer if the process may not open twice as
+# many files. When all are taken, a new one closes the one that has waited longest for its headers.
+#web_connections = 10000
+# Connections from one IPv4 address or one IPv6 /64 network at once; 0 for no limit. Neither this
+# nor the request limits apply under --no-rate-limits or behind a trusted proxy.
+#web_connections_per_address = 256
+# Seconds in which a connection must finish its request headers, after it opens or after a reply.
+#header_seconds = 8
+# Addresses and accounts that the request limits keep track of. When that many are known, the
+# longest unseen are forgotten to make room.
+#tracked_senders = 200000
 )toml";
 
 void ReadPort(const SettingsFile& _file, std::string_view _key, int& _port) {
@@ -95,6 +110,21 @@ void ReadTls(const SettingsFile& _file, ServerSettings& _settings) {
   _settings.tlsKey = _settings.dataFolder / key;
 }
 
+void ReadCount(const SettingsFile& _file, std::string_view _key, int& _count, int _least = 0) {
+  _file.Read(_key, _count);
+  if (_count < 0) _file.Refuse(_key, "must not be negative");
+  if (_count < _least) _file.Refuse(_key, fmt::format("must be at least {}", _least));
+}
+
+void ReadLimits(const SettingsFile& _file, WebLimits& _limits) {
+  // The request limits need room for a few of each kind.
+  constexpr int LEAST_TRACKED = 100;
+  ReadCount(_file, "limits.web_connections", _limits.connections, 1);
+  ReadCount(_file, "limits.web_connections_per_address", _limits.connectionsPerAddress);
+  ReadCount(_file, "limits.header_seconds", _limits.headerSeconds, 1);
+  ReadCount(_file, "limits.tracked_senders", _limits.trackedSenders, LEAST_TRACKED);
+}
+
 void ReadMail(const SettingsFile& _file, MailSettings& _mail) {
   _file.Read("mail.smtp_url", _mail.smtpUrl);
   _file.Read("mail.username", _mail.username);
@@ -102,11 +132,6 @@ void ReadMail(const SettingsFile& _file, MailSettings& _mail) {
   _file.Read("mail.from", _mail.from);
   _file.Read("mail.require_tls", _mail.requireTls);
   if (!IsEmailAddress(_mail.from)) _file.Refuse("mail.from", "must be a plain e-mail address");
-}
-
-void ReadCount(const SettingsFile& _file, std::string_view _key, int& _count) {
-  _file.Read(_key, _count);
-  if (_count < 0) _file.Refuse(_key, "must not be negative");
 }
 
 void ReadStorage(const SettingsFile& _file, StorageLimits& _limits) {
@@ -131,6 +156,7 @@ ServerSettings ServerSettings::Load(const std::filesystem::path& _dataFolder) {
   ReadTls(file, settings);
   ReadMail(file, settings.mail);
   ReadStorage(file, settings.storage);
+  ReadLimits(file, settings.limits);
   file.Read("accounts.new_accounts_may_host", settings.newAccountsMayHost);
   file.Read("accounts.contact_url", settings.contactUrl);
   return settings;

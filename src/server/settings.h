@@ -8,6 +8,14 @@
 
 namespace piecemeal::server {
 
+/// What the web service holds on to at most; the commented file explains each.
+struct WebLimits {
+  int connections = 10'000;
+  int connectionsPerAddress = 256;
+  int headerSeconds = 8;
+  int trackedSenders = 200'000;
+};
+
 /// How a server is run. settings.cpp holds the commented file that explains each one.
 struct ServerSettings {
   /// The defaults, overridden by the data folder's settings.toml. Writes that file when it is
@@ -28,6 +36,7 @@ struct ServerSettings {
   MailSettings mail;
   StorageLimits storage;
   bool rateLimits = true;
+  WebLimits limits;
 };
 
 }  // namespace piecemeal::server

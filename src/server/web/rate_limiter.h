@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <list>
 #include <map>
 #include <mutex>
 #include <string>
@@ -18,6 +20,7 @@ enum class Limit : std::uint8_t {
   NewGuests,
   PasswordsTried,
   PasswordsTriedOnAccount,
+  PasswordsTriedOnAccountBy,
   PasswordsHashed,
   CodesTried,
   MailsSent,
@@ -25,12 +28,17 @@ enum class Limit : std::uint8_t {
   Uploads,
   Creations,
   Reports,
+  DevicesRecognised,
 };
 
-/// Keeps a refilling allowance for each limit and each address or account. For any thread.
+/// Keeps a refilling allowance for each limit and each address or account, for as many of them as
+/// it has room for. For any thread.
 class RateLimiter {
  public:
-  RateLimiter(const Clock& _clock, bool _enabled) : clock(_clock), enabled(_enabled) {}
+  /// Once `_capacity` are known, the one of the most common limit that has gone longest unseen is
+  /// forgotten for each new one.
+  RateLimiter(const Clock& _clock, bool _enabled, std::size_t _capacity)
+      : clock(_clock), enabled(_enabled), capacity(_capacity) {}
 
   /// Spends one from the allowance; false when there is nothing left.
   [[nodiscard]] bool Take(Limit _limit, std::string_view _whose);
@@ -39,13 +47,43 @@ class RateLimiter {
   /// once before the first is counted.
   void Refund(Limit _limit, std::string_view _whose);
 
+  /// A password tried on `_account` by `_guesser`: an address, or a device that the account knows.
+  /// It is paid for by the pair and by the account, but a spent account holds back only those who
+  /// have got its password wrong lately, so that nobody can keep its owner out by guessing.
+  [[nodiscard]] bool TakeGuess(std::string_view _account, std::string_view _guesser);
+  void RefundGuess(std::string_view _account, std::string_view _guesser);
+
+  /// Remembers for a while that `_device` proved the account's password.
+  void Recognise(std::string_view _account, std::string_view _device);
+  [[nodiscard]] bool Recognises(std::string_view _account, std::string_view _device);
+
  private:
+  using Key = std::pair<Limit, std::string>;
+  struct Entry;
+  using Entries = std::map<Key, Entry>;
+  struct Entry {
+    Allowance allowance;
+    std::list<Entries::iterator>::iterator age;
+  };
+  static constexpr std::size_t LIMIT_COUNT = static_cast<std::size_t>(Limit::DevicesRecognised) + 1;
+
   Allowance::Time Now() const;
+  void Sweep(Allowance::Time _now);
+  /// Creates it when it is new; either way it becomes the latest seen of its limit.
+  Allowance& Find(Limit _limit, std::string_view _whose, Allowance::Time _now);
+  Allowance* FindIfKnown(Limit _limit, std::string_view _whose);
+  void ForgetOne();
+  std::list<Entries::iterator>& AgesOf(Limit _limit) {
+    return ages.at(static_cast<std::size_t>(_limit));
+  }
 
   const Clock& clock;
   bool enabled;
+  std::size_t capacity;
   std::mutex mutex;
-  std::map<std::pair<Limit, std::string>, Allowance> allowances;
+  Entries allowances;
+  /// For each limit, its entries from the longest unseen to the latest seen.
+  std::array<std::list<Entries::iterator>, LIMIT_COUNT> ages;
   Allowance::Time lastSweep;
 };
 

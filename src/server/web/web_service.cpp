@@ -137,7 +137,7 @@ WebService::WebService(WebSettings _settings, const Clock& _clock, Store& _store
       gallery(_gallery),
       mailer(_mailer),
       game(_game),
-      limiter(_clock, settings.rateLimits) {}
+      limiter(_clock, settings.rateLimits, settings.trackedSenders) {}
 
 std::vector<std::string_view> WebService::EndpointPaths() {
   std::vector<std::string_view> paths(ENDPOINTS.size());

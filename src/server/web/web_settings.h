@@ -28,6 +28,8 @@ struct WebSettings {
   std::function<VoiceSettings(std::string_view)> voiceSettings;
   bool newAccountsMayHost = false;
   bool rateLimits = true;
+  /// How many addresses and accounts the request limits remember at most.
+  std::size_t trackedSenders = 200'000;
   std::string contactUrl = {};
   StorageLimits storage = {};
 };

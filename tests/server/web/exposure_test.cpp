@@ -74,13 +74,57 @@ TEST_F(Exposure, NoValueMakesAnEndpointFail) {
   EXPECT_TRUE(ann.Connect().json.IsObject());
 }
 
+/// A connection from `_from` that has sent `_bytes`, unless it was turned away first, and waits.
+std::unique_ptr<QTcpSocket> Stall(int _port, const std::string& _bytes,
+                                  const char* _from = "127.0.0.1") {
+  auto socket = std::make_unique<QTcpSocket>();
+  socket->bind(QHostAddress(_from));
+  socket->connectToHost(QHostAddress::LocalHost, static_cast<quint16>(_port));
+  EXPECT_TRUE(socket->waitForConnected());
+  socket->write(QByteArray::fromStdString(_bytes));
+  socket->flush();
+  return socket;
+}
+
+int CountClosed(const std::vector<std::unique_ptr<QTcpSocket>>& _sockets) {
+  return static_cast<int>(std::ranges::count_if(_sockets, [](const auto& _socket) {
+    return _socket->state() != QTcpSocket::ConnectedState;
+  }));
+}
+
+TEST(SlowSenders, CannotCrowdOutARealRequest) {
+  constexpr int CAPACITY = 48;
+  constexpr int PER_ADDRESS = 16;
+  const SimulatedClock clock;
+  const TestServer server(clock, [](server::ServerSettings& _settings) {
+    _settings.rateLimits = true;
+    _settings.limits.connections = CAPACITY;
+    _settings.limits.connectionsPerAddress = PER_ADDRESS;
+  });
+  std::vector<std::unique_ptr<QTcpSocket>> stalled;
+  for (const char* address : {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"}) {
+    // One more than an address may hold.
+    for (int n = 0; n <= PER_ADDRESS; ++n) {
+      stalled.push_back(Stall(server.HttpPort(), "GET /ranks.json HTTP/1.1\r\nHost: t", address));
+    }
+    EXPECT_TRUE(WaitFor([&] { return stalled.back()->state() == QTcpSocket::UnconnectedState; }));
+  }
+  WebUser ann(server.BaseUrl(), "device-of-ann");
+  EXPECT_EQ(ann.Fetch("ranks.json").status, 200);
+  // The four turned away, and those that had waited longest, one for each later connection.
+  const int closed = 4 + PER_ADDRESS + 1;
+  EXPECT_TRUE(WaitFor([&] { return CountClosed(stalled) >= closed; }));
+  EXPECT_EQ(CountClosed(stalled), closed);
+}
+
 /// Rate limits are on, behind a proxy so that a test can come from many addresses.
 class Limits : public WebFixture {
  protected:
-  Limits()
-      : WebFixture([](server::ServerSettings& _settings) {
+  explicit Limits(int _trackedSenders = server::WebLimits{}.trackedSenders)
+      : WebFixture([=](server::ServerSettings& _settings) {
           _settings.rateLimits = true;
           _settings.trustedProxy = "127.0.0.1";
+          _settings.limits.trackedSenders = _trackedSenders;
         }) {}
 
   static void ComeFrom(WebUser& _user, const std::string& _address) {
@@ -115,15 +159,50 @@ TEST_F(Limits, OnlyWrongCodesCountAndOnlyAgainstTheirSender) {
   EXPECT_EQ(Join(eve), "success");
 }
 
-TEST_F(Limits, PasswordGuessingIsLimitedByAddressAndByAccount) {
+TEST_F(Limits, GuessersAreHeldButCannotKeepTheOwnerOut) {
   Register(ann, "ann@example.org");
+  WebUser tablet = Device("tablet-of-ann");
+  ComeFrom(tablet, "10.0.9.9");
+  ASSERT_EQ(LogIn(tablet, "Ann", PASSWORD), "success");
+
   EXPECT_EQ(Allowed([&](int) { return LogIn(eve, "Ann", "guess"); }), 20);
   EXPECT_EQ(LogIn(eve, "Ann", PASSWORD), "too_many_attempts");
-  EXPECT_EQ(Allowed([&](int _n) {
-              ComeFrom(eve, fmt::format("10.0.0.{}", _n));
-              return LogIn(eve, "Ann", "guess");
-            }),
-            30);
+  for (int n = 0; n < 105; ++n) {
+    ComeFrom(eve, fmt::format("10.0.1.{}", n % 7));
+    LogIn(eve, "Ann", "guess");
+  }
+  ComeFrom(eve, "10.0.1.3");
+  EXPECT_EQ(LogIn(eve, "Ann", PASSWORD), "too_many_attempts");
+
+  // Ann, on a new phone somewhere else, and on her tablet where a guesser is.
+  WebUser phone = Device("phone-of-ann");
+  ComeFrom(phone, "10.0.2.1");
+  EXPECT_EQ(LogIn(phone, "Ann", PASSWORD), "success");
+  ComeFrom(tablet, "10.0.1.3");
+  EXPECT_EQ(LogIn(tablet, "Ann", PASSWORD), "success");
+
+  // While the account is spent, a new address has one guess.
+  ComeFrom(eve, "10.0.3.1");
+  EXPECT_EQ(LogIn(eve, "Ann", "guess"), "incorrect_password");
+  EXPECT_EQ(LogIn(eve, "Ann", PASSWORD), "too_many_attempts");
+}
+
+class CrowdedLimits : public Limits {
+ protected:
+  static constexpr int TRACKED = 150;
+  CrowdedLimits() : Limits(TRACKED) {}
+};
+
+TEST_F(CrowdedLimits, AFloodOfAddressesMakesRoomButFreesNoGuesser) {
+  Register(ann, "ann@example.org");
+  EXPECT_EQ(Allowed([&](int) { return LogIn(eve, "Ann", "guess"); }), 20);
+  for (int n = 0; n < 3 * TRACKED; ++n) {
+    ComeFrom(bob, fmt::format("10.1.{}.{}", n / 100, n % 100));
+    ASSERT_EQ(bob.Connect().status, 200) << n;
+  }
+  ComeFrom(bob, "10.2.0.1");
+  EXPECT_EQ(Join(bob), "success");
+  EXPECT_EQ(LogIn(eve, "Ann", PASSWORD), "too_many_attempts");
 }
 
 TEST_F(Limits, MailUploadsAndNewGuestsAreLimited) {
@@ -215,18 +294,39 @@ TEST(HttpServer, SlowWorkHoldsUpNoOtherLane) {
   for (auto& answer : answers) EXPECT_EQ(answer.get(), "done");
 }
 
-TEST(HttpServer, DropsASenderThatNeverFinishes) {
+// The deadline for headers does not move for the bytes that trickle in, as the socket's own
+// timeout for silence does.
+TEST(HttpServer, AConnectionHasLittleTimeForItsHeadersAndMoreForItsBody) {
   Turnstile handler;
-  server::HttpServer http({.requestDeadline = std::chrono::milliseconds(50)}, handler);
-  QTcpSocket socket;
-  socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(http.Port()));
-  socket.write("GET /");
-  EXPECT_TRUE(WaitFor(
-      [&] {
-        http.DropOverdueConnections();
-        return socket.state() == QTcpSocket::UnconnectedState;
-      },
-      std::chrono::seconds(20)));
+  server::HttpServer http({.headerDeadline = std::chrono::milliseconds(300)}, handler);
+  const std::string request = "GET /quick HTTP/1.1\r\nHost: test\r\n\r\n";
+  std::array<std::unique_ptr<QTcpSocket>, 3> sockets;
+  for (auto& socket : sockets) socket = Stall(http.Port(), request);
+  for (auto& socket : sockets) {
+    EXPECT_TRUE(WaitFor([&] { return socket->readAll().contains("done"); }));
+  }
+  QTcpSocket& kept = *sockets[0];
+  QTcpSocket& trickling = *sockets[1];
+  QTcpSocket& posting = *sockets[2];
+  kept.write("GET /quick HTTP/1.1\r\nHost: t");
+  posting.write(
+      "POST /quick HTTP/1.1\r\nHost: test\r\nExpect: 100-continue\r\n"
+      "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 100\r\n\r\n");
+  EXPECT_TRUE(WaitFor([&] { return posting.readAll().contains("100 Continue"); }));
+  posting.write("message=");
+
+  trickling.write("GET /quick HTTP/1.1\r\n");
+  auto lastByte = std::chrono::steady_clock::now();
+  EXPECT_TRUE(WaitFor([&] {
+    if (std::chrono::steady_clock::now() - lastByte > std::chrono::milliseconds(20)) {
+      trickling.write("X");
+      lastByte = std::chrono::steady_clock::now();
+    }
+    http.DropOverdueConnections();
+    return kept.state() == QTcpSocket::UnconnectedState &&
+           trickling.state() == QTcpSocket::UnconnectedState;
+  }));
+  EXPECT_EQ(posting.state(), QTcpSocket::ConnectedState);
 }
 
 TEST(HttpServer, OneAddressCannotFillALaneWithUnfinishedBodies) {

@@ -20,17 +20,31 @@ std::string HashOfNewPassword(const Call& _call, std::string_view _field) {
   return HashPassword(password);
 }
 
+/// The device that a log-in comes from, known by its client id; empty when it gave none.
+std::string DeviceKeyOf(const Call& _call) {
+  const std::string_view clientID = _call.Bytes("unique_id");
+  return clientID.empty() ? "" : Fingerprint(clientID);
+}
+
 /// Returns the hash that the field matches: the password's, or a current temporary password's.
-std::string ProvePassword(const Call& _call, const User& _user, std::string_view _field) {
+/// A device that has proved the password before guesses as itself, anybody else as their address,
+/// so that the owner's own device gets in while others guess from wherever the owner is.
+std::string ProvePassword(const Call& _call, const User& _user, std::string_view _field,
+                          const std::string& _deviceKey) {
   const std::string account = std::to_string(_user.id);
+  const bool known = !_deviceKey.empty() && _call.limiter.Recognises(account, _deviceKey);
+  const std::string guesser = known ? "device " + _deviceKey : _call.request.origin;
   _call.Spend(Limit::PasswordsHashed);
   _call.Spend(Limit::PasswordsTried);
-  _call.Spend(Limit::PasswordsTriedOnAccount, account);
+  if (!_call.limiter.TakeGuess(account, guesser)) {
+    throw Refusal("too_many_attempts", HttpStatus::TooManyRequests);
+  }
   const std::string temporaryHash = _call.now < _user.temporaryExpiry ? _user.temporaryHash : "";
   for (const std::string& hash : {_user.passwordHash, temporaryHash}) {
     if (!PasswordMatches(_call.Bytes(_field), hash)) continue;
     _call.limiter.Refund(Limit::PasswordsTried, _call.request.origin);
-    _call.limiter.Refund(Limit::PasswordsTriedOnAccount, account);
+    _call.limiter.RefundGuess(account, guesser);
+    if (!_deviceKey.empty()) _call.limiter.Recognise(account, _deviceKey);
     return hash;
   }
   throw Refusal("incorrect_password");
@@ -65,7 +79,7 @@ Reply LogIn(const Call& _call) {
     if (byEmail && byEmail->HasPassword()) return *byEmail;
     return Found(_db.users.FindByName(name), "username_not_found");
   });
-  const std::string provenHash = ProvePassword(_call, user, "password");
+  const std::string provenHash = ProvePassword(_call, user, "password", DeviceKeyOf(_call));
 
   const std::string accountID = _call.store.Write([&](Tables& _db) {
     const User current = StillProven(_db, user.id, provenHash);
@@ -109,13 +123,15 @@ Reply CreatePassword(const Call& _call) {
     ReplacePassword(_db, user, hash, Fingerprint(id));
     return id;
   });
+  _call.limiter.Recognise(std::to_string(caller.user.id), caller.deviceKey);
   _call.game.SignInsChanged(caller.user.id);
   return WithAccountID(accountID);
 }
 
 Reply ChangePassword(const Call& _call) {
   const Identity caller = _call.Identify();
-  const std::string provenHash = ProvePassword(_call, caller.user, "cur_password");
+  const std::string provenHash =
+      ProvePassword(_call, caller.user, "cur_password", caller.deviceKey);
   const std::string hash = HashOfNewPassword(_call, "new_password");
   _call.store.Write([&](Tables& _db) {
     ReplacePassword(_db, StillProven(_db, caller.user.id, provenHash), hash, caller.loginKey);

@@ -8,20 +8,23 @@
 
 #include <fcntl.h>
 #include <microhttpd.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/atomic_file.h"
+#include "base/log.h"
 #include "server/web/http/addresses.h"
+#include "server/web/http/connection_table.h"
 #include "server/web/http/form_reader.h"
 #include "server/web/http/worker_pool.h"
 
 namespace piecemeal::server {
 namespace {
 
-constexpr int MAX_CONNECTIONS = 4096;
-/// An app keeps up to six connections open, and a school class shares one address.
-constexpr int MAX_CONNECTIONS_PER_ADDRESS = 256;
+/// Above our own limit, for the connections that have been shut down to make room and that the
+/// serving loop has not closed yet.
+constexpr int CLOSING_HEADROOM = 256;
 constexpr int SILENCE_SECONDS = 30;
 /// Holds the request line and the headers, and so bounds them.
 constexpr std::intptr_t CONNECTION_BUFFER_BYTES = 32 << 10;
@@ -132,6 +135,30 @@ int SocketOf(MHD_Connection* _connection) {
   return MHD_get_connection_info(_connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
 }
 
+/// Whom a connection is counted against: its IPv4 address or its IPv6 /64, as with requests.
+std::string GroupOf(const sockaddr& _peer) { return OriginOf(IpAddressOf(_peer), {}, {}); }
+
+/// Half of the descriptors that the process may open: the game server's players, the store and
+/// the pictures being sent need the rest.
+int ConnectionsThatFit(int _wanted) {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return _wanted;
+  const auto fit = static_cast<int>(std::min<rlim_t>(limit.rlim_cur / 2, _wanted));
+  if (fit < _wanted) {
+    Log::Warning("The web service takes at most {} connections, to fit the descriptor limit", fit);
+  }
+  return fit;
+}
+
+ConnectionLimits LimitsOf(const HttpServerOptions& _options) {
+  // Behind a proxy every connection has the proxy's address.
+  const bool limitAddresses = _options.rateLimits && _options.trustedProxy.empty();
+  return {.maxConnections = ConnectionsThatFit(_options.maxConnections),
+          .maxPerGroup = limitAddresses ? _options.maxConnectionsPerAddress : 0,
+          .headerDeadline = _options.headerDeadline,
+          .requestDeadline = _options.requestDeadline};
+}
+
 }  // namespace
 
 class HttpServer::Daemon {
@@ -140,7 +167,7 @@ class HttpServer::Daemon {
   ~Daemon();
 
   int Port() const { return MHD_get_daemon_info(daemon, MHD_DAEMON_INFO_BIND_PORT)->port; }
-  void DropOverdueConnections();
+  void DropOverdueConnections() { connections.DropOverdue(); }
 
  private:
   static MHD_Result OnRequest(void* _self, MHD_Connection* _connection, const char* _path,
@@ -150,27 +177,24 @@ class HttpServer::Daemon {
                           MHD_RequestTerminationCode _reason);
   static void OnConnection(void* _self, MHD_Connection* _connection, void** _context,
                            MHD_ConnectionNotificationCode _change);
+  static MHD_Result OnAccept(void* _self, const sockaddr* _peer, socklen_t _size);
 
   MHD_Result Begin(MHD_Connection* _connection, Exchange& _exchange, std::string_view _method);
   MHD_Result TakeBody(Exchange& _exchange, std::string_view _bytes);
   MHD_Result Dispatch(MHD_Connection* _connection, Exchange& _exchange);
-  void RestartDeadline(MHD_Connection* _connection);
   LaneWorkers& LaneOf(const Exchange& _exchange);
 
   HttpHandler& handler;
   std::optional<IpAddress> trustedProxy;
   bool rateLimits;
-  std::chrono::milliseconds requestDeadline;
   std::string certificate;
   std::string key;
-
-  std::mutex deadlinesMutex;
-  std::map<int, std::chrono::steady_clock::time_point> deadlines;  ///< By socket.
+  ConnectionTable connections;
 
   /// Held from posting a job until its connection is suspended, which must come before the job
   /// resumes it.
   std::mutex suspensionMutex;
-  LaneWorkers quick{4, MAX_CONNECTIONS};
+  LaneWorkers quick;
   LaneWorkers heavy{2, 128};
   LaneWorkers mail{2, 8};
   MHD_Daemon* daemon = nullptr;
@@ -180,20 +204,19 @@ HttpServer::Daemon::Daemon(const HttpServerOptions& _options, HttpHandler& _hand
     : handler(_handler),
       trustedProxy(ParseIpAddress(_options.trustedProxy)),
       rateLimits(_options.rateLimits),
-      requestDeadline(_options.requestDeadline),
       certificate(ReadPemFile(_options.tlsCertificate)),
-      key(ReadPemFile(_options.tlsKey)) {
+      key(ReadPemFile(_options.tlsKey)),
+      connections(LimitsOf(_options)),
+      quick(4, static_cast<std::size_t>(_options.maxConnections)) {
   if (!_options.trustedProxy.empty() && !trustedProxy) {
     throw std::runtime_error("the trusted proxy must be given as an IP address");
   }
   const bool tls = !certificate.empty() || !key.empty();
-  // Behind a proxy every connection has the proxy's address.
-  const bool limitAddresses = rateLimits && !trustedProxy;
-  std::array<MHD_OptionItem, 10> settings = {{
+  // The connections are counted by address group in OnAccept, since the library's own count takes
+  // each IPv6 address apart.
+  std::array<MHD_OptionItem, 9> settings = {{
       {MHD_OPTION_LISTEN_SOCKET, Listen(_options.address, _options.port), nullptr},
-      {MHD_OPTION_CONNECTION_LIMIT, MAX_CONNECTIONS, nullptr},
-      {MHD_OPTION_PER_IP_CONNECTION_LIMIT, limitAddresses ? MAX_CONNECTIONS_PER_ADDRESS : 0,
-       nullptr},
+      {MHD_OPTION_CONNECTION_LIMIT, connections.MaxConnections() + CLOSING_HEADROOM, nullptr},
       {MHD_OPTION_CONNECTION_TIMEOUT, SILENCE_SECONDS, nullptr},
       {MHD_OPTION_CONNECTION_MEMORY_LIMIT, CONNECTION_BUFFER_BYTES, nullptr},
       {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<std::intptr_t>(&OnCompleted), this},
@@ -205,7 +228,7 @@ HttpServer::Daemon::Daemon(const HttpServerOptions& _options, HttpHandler& _hand
   // The library's own log stays off: it would print request lines, and those carry credentials.
   const unsigned flags =
       MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME | (tls ? MHD_USE_TLS : MHD_NO_FLAG);
-  daemon = MHD_start_daemon(flags, 0, nullptr, nullptr, &OnRequest, this, MHD_OPTION_ARRAY,
+  daemon = MHD_start_daemon(flags, 0, &OnAccept, this, &OnRequest, this, MHD_OPTION_ARRAY,
                             settings.data(), MHD_OPTION_END);
   if (daemon == nullptr) {
     throw std::runtime_error(tls ? "cannot use the TLS certificate and key"
@@ -241,7 +264,7 @@ MHD_Result HttpServer::Daemon::Begin(MHD_Connection* _connection, Exchange& _exc
   if (_method != MHD_HTTP_METHOD_GET && _method != MHD_HTTP_METHOD_POST) {
     return Send(_connection, WebResponse::Error(HttpStatus::MethodNotAllowed, "bad_method"));
   }
-  RestartDeadline(_connection);
+  connections.HeadersDone(_connection);
   const sockaddr* peer =
       MHD_get_connection_info(_connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
   WebRequest& request = _exchange.request;
@@ -291,13 +314,15 @@ MHD_Result HttpServer::Daemon::Dispatch(MHD_Connection* _connection, Exchange& _
   return MHD_YES;
 }
 
-void HttpServer::Daemon::OnCompleted(void* _self, MHD_Connection* /*_connection*/, void** _exchange,
+void HttpServer::Daemon::OnCompleted(void* _self, MHD_Connection* _connection, void** _exchange,
                                      MHD_RequestTerminationCode /*_reason*/) {
+  auto& self = *static_cast<Daemon*>(_self);
+  self.connections.Replied(_connection);
   const std::unique_ptr<Exchange> exchange(
       static_cast<Exchange*>(std::exchange(*_exchange, nullptr)));
   if (!exchange || exchange->bodyBytes == 0) return;
 
-  LaneWorkers& lane = static_cast<Daemon*>(_self)->LaneOf(*exchange);
+  LaneWorkers& lane = self.LaneOf(*exchange);
   lane.bufferedBytes -= exchange->bodyBytes;
   const auto origin = lane.bufferedBytesByOrigin.find(exchange->request.origin);
   origin->second -= exchange->bodyBytes;
@@ -308,25 +333,18 @@ void HttpServer::Daemon::OnConnection(void* _self, MHD_Connection* _connection, 
                                       MHD_ConnectionNotificationCode _change) {
   auto& self = *static_cast<Daemon*>(_self);
   if (_change == MHD_CONNECTION_NOTIFY_STARTED) {
-    self.RestartDeadline(_connection);
+    const sockaddr* peer =
+        MHD_get_connection_info(_connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
+    self.connections.Opened(_connection, SocketOf(_connection), GroupOf(*peer));
   } else {
-    const std::lock_guard lock(self.deadlinesMutex);
-    self.deadlines.erase(SocketOf(_connection));
+    self.connections.Closed(_connection);
   }
 }
 
-// The library only notices silence, which a sender can avoid for ever with one byte at a time.
-void HttpServer::Daemon::RestartDeadline(MHD_Connection* _connection) {
-  const std::lock_guard lock(deadlinesMutex);
-  deadlines[SocketOf(_connection)] = std::chrono::steady_clock::now() + requestDeadline;
-}
-
-void HttpServer::Daemon::DropOverdueConnections() {
-  const std::lock_guard lock(deadlinesMutex);
-  const auto now = std::chrono::steady_clock::now();
-  for (const auto& [socket, deadline] : deadlines) {
-    if (deadline < now) shutdown(socket, SHUT_RDWR);
-  }
+// The library's own timeout only notices silence, which a sender can avoid for ever with one byte
+// at a time; the table's deadlines do not move for that.
+MHD_Result HttpServer::Daemon::OnAccept(void* _self, const sockaddr* _peer, socklen_t /*_size*/) {
+  return static_cast<Daemon*>(_self)->connections.Admit(GroupOf(*_peer)) ? MHD_YES : MHD_NO;
 }
 
 LaneWorkers& HttpServer::Daemon::LaneOf(const Exchange& _exchange) {

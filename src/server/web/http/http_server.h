@@ -19,7 +19,16 @@ struct HttpServerOptions {
   std::string trustedProxy = {};
   /// Limits the connections of one address, and the memory that its unfinished requests hold.
   bool rateLimits = true;
-  /// The real time that one request may take from its first byte to its reply's last.
+  /// Open at once; fewer when the process may not have that many descriptors. A full server
+  /// makes room by closing the connection that has waited longest for its request headers.
+  int maxConnections = 10'000;
+  /// For one IPv4 address or one IPv6 /64, with rate limits and without a proxy; 0 for no limit.
+  /// An app keeps up to six connections open, and a school class shares one address.
+  int maxConnectionsPerAddress = 256;
+  /// The time in which a connection must finish its request headers, after it opens or after its
+  /// last reply.
+  std::chrono::milliseconds headerDeadline = std::chrono::seconds(8);
+  /// The time that one request may take from its headers to its reply's last byte.
   std::chrono::milliseconds requestDeadline = std::chrono::minutes(5);
 };
 
