@@ -27,6 +27,7 @@ Play::Play(Shell& _shell, PuzzleScene& _scene)
   ConnectShell(_shell);
   ConnectVoice();
   connect(&join, &PuzzleJoin::AttemptBegan, this, [this] { relay.ForgetPeers(); });
+  connect(&roster, &Roster::Changed, this, [this] { relay.SendHeldBack(); });
   connect(&roster, &Roster::NewcomerArrived, this,
           [this](int _userID) { relay.TransmitSelectedPieces(_userID); });
 }

@@ -114,6 +114,24 @@ TEST_F(TwoPlayers, EverySortEndsAlikeAndIsNotSentBack) {
   EXPECT_THAT(guest.app.link.Sent("sort_selected"), IsEmpty());
 }
 
+TEST_F(TwoPlayers, WhatIsDoneBeforeANewLinkHasASeatReachesTheOthersAfterIt) {
+  // The old link ends unnoticed, and the new one is slow to hear from the game server.
+  guest.app.link.Break();
+  RunFor(1s);
+  guest.app.link.Restore();
+  guest.app.link.SetDelay(1);
+  ASSERT_TRUE(RunUntil([&] { return guest.app.GetShell().network.SocketReady(); }));
+  guest.Place(2, 1);
+  guest.Mouse().MoveTo(guest.At(3, 1).name, BARE_SPOT);
+  RunFor(10s);
+
+  EXPECT_THAT(guest.app.link.Received("not_in_game"), IsEmpty());
+  ASSERT_TRUE(guest.IsAtTable());
+  EXPECT_TRUE(host.At(2, 1).IsPlaced());
+  EXPECT_LT(Gap(host.At(3, 1), guest.At(3, 1)), 0.001);
+  EXPECT_EQ(DifferingPieces(host.Table(), guest.Table()), 0);
+}
+
 struct LargeTable : OnePlayer {
   /// How many of the guest's pieces lie where the host's do.
   long Agreeing() const {

@@ -61,7 +61,30 @@ JsonWriter PieceRelay::Event(std::string_view _command) const {
 
 void PieceRelay::Broadcast(const std::string& _event) {
   if (!current.TableIsShared() || !roster.HasCompany()) return;
-  shell.network.SendToGame(current.InstanceID(), _event,
+  // A new link has no seat in the game until it joins again, and the server would answer with
+  // `not_in_game`. The others must still hear of it, or their tables would differ from this one.
+  if (shell.network.SocketReady() && !roster.SeatedOnThisLink()) {
+    if (heldBackInstanceID != current.InstanceID()) heldBack.clear();
+    heldBackInstanceID = current.InstanceID();
+    heldBack.push_back(_event);
+    return;
+  }
+  SendToGame(current.InstanceID(), _event);
+}
+
+void PieceRelay::SendHeldBack() {
+  if (heldBack.empty() || !roster.SeatedOnThisLink()) return;
+  const std::vector<std::string> events = std::exchange(heldBack, {});
+  // The table is entered afresh by then. These arrive before the others are asked for their table,
+  // so the one that comes back has them.
+  const int joined =
+      current.IsOpen() ? current.InstanceID() : current.attempt.attemptToJoinPuzzleInstanceID;
+  if (joined != heldBackInstanceID || !roster.HasCompany()) return;
+  for (const std::string& event : events) SendToGame(joined, event);
+}
+
+void PieceRelay::SendToGame(int _instanceID, const std::string& _event) {
+  shell.network.SendToGame(_instanceID, _event,
                            {.exclude_user_id = shell.account.userID, .must_be_member = true});
 }
 

@@ -26,7 +26,8 @@ class PieceRelay {
   PieceRelay(Shell& _shell, const CurrentPuzzle& _current, const Roster& _roster,
              QorJigsaw& _jigsaw);
 
-  // None of these sends anything while the user is alone at the table.
+  // None of these sends anything while the user is alone at the table, or while the link has not
+  // joined its game.
   void ActivatePieceHandler(const Piece* _piece, bool _mainActivePiece);
   void DropActivePieceHandler(const Piece* _activePiece, glm::vec3 _dropVelocity,
                               bool _activeIsPiece, const DropResult& _result);
@@ -37,6 +38,8 @@ class PieceRelay {
 
   /// When an attempt to join begins: what is known of other tables does not hold for the next.
   void ForgetPeers();
+  /// When the roster has changed: a seat taken on a new link lets through what was held back.
+  void SendHeldBack();
   /// When the table is ready: catches up on what the others did while it was loading.
   void ProcessQueuedEvents();
 
@@ -49,6 +52,7 @@ class PieceRelay {
 
   JsonWriter Event(std::string_view _command) const;
   void Broadcast(const std::string& _event);
+  void SendToGame(int _instanceID, const std::string& _event);
 
   void ReservePieceEventReceived(const Json& _eventNode);
   void MoveEventReceived(const Json& _eventNode);
@@ -71,6 +75,9 @@ class PieceRelay {
   QorJigsaw& jigsaw;
   std::map<int, PeerSelection> userSelectionLists;
   std::vector<Json> queued_events;
+  /// What the user did while the link held no seat in the game, and at which table.
+  std::vector<std::string> heldBack;
+  int heldBackInstanceID = 0;
 };
 
 }  // namespace piecemeal

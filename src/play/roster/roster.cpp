@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "link/handle_input_events.h"
+#include "link/network.h"
 #include "play/roster/player_list.h"
 #include "play/session/current_puzzle.h"
 #include "records/registry.h"
@@ -35,7 +36,12 @@ void Roster::Clear() {
   emit Changed();
 }
 
+bool Roster::SeatedOnThisLink() const {
+  return shell.network.SocketReady() && shell.network.ConnectionNumber() == rosterConnection;
+}
+
 void Roster::MembersEventReceived(const Json& _eventNode) {
+  rosterConnection = shell.network.ConnectionNumber();
   const std::vector<UserInfo> previous = std::exchange(member_info_list, {});
   for (const Json& item : _eventNode["members"].Items()) {
     const UserInfo member{item["id"].Int(), item["username"].Text(), true};

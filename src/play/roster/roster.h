@@ -24,6 +24,9 @@ class Roster : public QObject {
   int Count() const { return static_cast<int>(member_info_list.size()); }
   bool HasCompany() const { return Count() > 1; }
   bool UserIsOnline(int _userID) const { return GetUserInfo(_userID, member_info_list) != nullptr; }
+  /// The game server has told this roster over the link that is open now, so the user holds a seat
+  /// on it. A new link holds none until the game has been joined again.
+  bool SeatedOnThisLink() const;
 
   void Clear();
 
@@ -45,6 +48,8 @@ class Roster : public QObject {
   CurrentPuzzle& current;
   PlayerList& playerList;
   std::vector<UserInfo>& member_info_list;
+  /// Of the link that brought the last roster.
+  int rosterConnection = 0;
 };
 
 }  // namespace piecemeal
