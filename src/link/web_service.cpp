@@ -18,6 +18,18 @@ QString QueryPairs(const Params& _params) {
 
 Task IgnoreReply(TaskOf<Reply> _request) { co_await _request; }
 
+/// Every reply is logged after "JSON: ", except those of the joins, the saved-state download, the
+/// uploads and the workshop entries, which have a longer heading.
+std::string_view ReplyHeading(const QString& _endpoint) {
+  static const QStringList READ_RESULT = {
+      "enter_workshop",       "join_by_code",          "join_by_invitation",
+      "join_by_workshop",     "join_open_puzzle",      "join_workshop_by_code",
+      "load_state",           "lookup_code",           "start_workshop",
+      "upload_custom_puzzle", "upload_workshop_image",
+  };
+  return READ_RESULT.contains(_endpoint) ? "Read result from server. JSON: " : "JSON: ";
+}
+
 }  // namespace
 
 WebService::WebService(QString _baseUrl, Http& _http, Identity& _identity, Scheduler& _scheduler)
@@ -25,22 +37,24 @@ WebService::WebService(QString _baseUrl, Http& _http, Identity& _identity, Sched
 
 TaskOf<Reply> WebService::Get(const QString& _endpoint, const Params& _params) {
   return RequestFromWeb(
-      {.url = EndpointUrl(_endpoint) + '?' + identity.GetIdentifiers() + QueryPairs(_params)});
+      {.url = EndpointUrl(_endpoint) + '?' + identity.GetIdentifiers() + QueryPairs(_params)},
+      ReplyHeading(_endpoint));
 }
 
 TaskOf<Reply> WebService::PostForm(const QString& _endpoint, const Params& _params) {
-  return RequestFromWeb(Post(HttpRequest::Method::Form, _endpoint, _params));
+  return RequestFromWeb(Post(HttpRequest::Method::Form, _endpoint, _params),
+                        ReplyHeading(_endpoint));
 }
 
 TaskOf<Reply> WebService::PostMultipart(const QString& _endpoint, const Params& _params,
                                         Progress _progress) {
   return RequestFromWeb(Post(HttpRequest::Method::Multipart, _endpoint, _params),
-                        std::move(_progress));
+                        ReplyHeading(_endpoint), std::move(_progress));
 }
 
 TaskOf<Reply> WebService::GetAnonymously(const QString& _path, const Params& _params) {
   const QString query = _params.empty() ? QString() : '?' + QueryPairs(_params).mid(1);
-  return RequestFromWeb({.url = baseUrl + _path + query});
+  return RequestFromWeb({.url = baseUrl + _path + query}, ReplyHeading(_path));
 }
 
 void WebService::Report(TaskOf<Reply> _request) { reports.Start(IgnoreReply(std::move(_request))); }
@@ -68,7 +82,8 @@ HttpRequest WebService::Post(HttpRequest::Method _method, const QString& _endpoi
   return request;
 }
 
-TaskOf<Reply> WebService::RequestFromWeb(HttpRequest _request, Progress _progress) {
+TaskOf<Reply> WebService::RequestFromWeb(HttpRequest _request, std::string_view _heading,
+                                         Progress _progress) {
   const std::unique_ptr<HttpCall> call = http.Send(_request);
   do {
     if (_progress) _progress(call->UploadProgress());
@@ -79,7 +94,7 @@ TaskOf<Reply> WebService::RequestFromWeb(HttpRequest _request, Progress _progres
   if (reply.http.IsNetworkError()) {
     Log::Warning("No reply from {}: {}", _request.url.section('?', 0, 0), reply.http.networkError);
   } else {
-    Log::Verbose("Read result from server. JSON: {}", reply.http.body);
+    Log::Verbose("{}{}", _heading, reply.http.body);
   }
   co_return reply;
 }

@@ -60,7 +60,9 @@ class WebService {
  private:
   QString EndpointUrl(const QString& _endpoint) const;
   HttpRequest Post(HttpRequest::Method _method, const QString& _endpoint, const Params& _params);
-  TaskOf<Reply> RequestFromWeb(HttpRequest _request, Progress _progress = {});
+  /// `_heading` comes before the reply's body in the log.
+  TaskOf<Reply> RequestFromWeb(HttpRequest _request, std::string_view _heading,
+                               Progress _progress = {});
 
   Http& http;
   Identity& identity;

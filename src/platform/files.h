@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace piecemeal {
 
@@ -17,8 +18,8 @@ class Files {
   virtual std::optional<QString> Resolve(const QString& _path) const = 0;
   virtual bool Exists(const QString& _path) const = 0;
   virtual std::optional<std::string> Read(const QString& _path) const = 0;
-  /// Replaces the file atomically, making its folders as needed. A failure is logged.
-  virtual bool Write(const QString& _path, std::string_view _bytes) = 0;
+  /// Replaces the file atomically, making its folders as needed. Empty when it was written.
+  [[nodiscard]] virtual std::error_code Write(const QString& _path, std::string_view _bytes) = 0;
   virtual void Remove(const QString& _path) = 0;
 };
 

@@ -106,7 +106,9 @@ Task PictureCache::DownloadFile(QString _filePath, std::int64_t _version,
   _download->picture = PictureIn(response);
   if (_download->picture.isNull()) {
     Log::Error("Error when downloading file {}: {}", _filePath, ErrorText(response));
-  } else if (platform.files.Write(_filePath, response.body)) {
+  } else if (const std::error_code error = platform.files.Write(_filePath, response.body)) {
+    Log::Error("Could not write {}: {}", _filePath, error.message());
+  } else {
     Log::Info("File {} successfully downloaded and saved to {}", _filePath,
               platform.files.Resolve(_filePath).value_or(QString()));
     platform.preferences.SetInt(VersionKey(_filePath), _version);

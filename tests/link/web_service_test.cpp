@@ -38,6 +38,26 @@ TEST_F(WebRequests, CarryTheIdentifiersFirstAndEscapeEveryValue) {
   EXPECT_EQ(http.Requests("ranks.json").at(0).url, "http://127.0.0.1:1/ranks.json");
 }
 
+TEST_F(WebRequests, EachReplyIsLoggedUnderTheHeadingOfItsFlow) {
+  const LogCapture log;
+  http.offline = false;
+  const std::pair<const char*, bool> CASES[] = {
+      {"get_open_puzzles", false}, {"ranks.json", false}, {"join_by_code", true}};
+  for (const auto& [endpoint, longer] : CASES) {
+    http.Answer(endpoint, fmt::format(R"({{"from":"{}"}})", endpoint));
+  }
+  shell.web.Report(shell.web.Get("get_open_puzzles"));
+  shell.web.Report(shell.web.GetAnonymously("ranks.json"));
+  shell.web.Report(shell.web.Get("join_by_code"));
+  RunFor(FRAME);
+
+  for (const auto& [endpoint, longer] : CASES) {
+    const std::string body = fmt::format(R"(JSON: {{"from":"{}"}})", endpoint);
+    EXPECT_TRUE(log.Contains(body)) << endpoint;
+    EXPECT_EQ(log.Contains("Read result from server. " + body), longer) << endpoint;
+  }
+}
+
 TEST_F(WebRequests, NoCredentialReachesEitherLog) {
   const LogCapture log;
   device.uniqueIdentifier = "secret-device";

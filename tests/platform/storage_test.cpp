@@ -49,11 +49,12 @@ TEST(Files, NoPathLeavesTheDataFolder) {
   DesktopFiles files(folder / "data");
   for (const QString& path : {QString("../outside"), QString("a/../../outside"),
                               QString::fromStdString(folder / "outside"), QString()}) {
-    EXPECT_FALSE(files.Resolve(path) || files.Read(path) || files.Write(path, "lost"));
+    EXPECT_FALSE(files.Resolve(path) || files.Read(path));
+    EXPECT_EQ(files.Write(path, "lost"), std::errc::permission_denied);
     files.Remove(path);
   }
   EXPECT_EQ(ReadWholeFile(folder / "outside"), "kept");
-  EXPECT_TRUE(files.Write("thumbs/1.jpg", "bytes"));
+  EXPECT_FALSE(files.Write("thumbs/1.jpg", "bytes"));
   EXPECT_EQ(files.Read("thumbs/1.jpg"), "bytes");
 }
 

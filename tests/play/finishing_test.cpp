@@ -1,4 +1,5 @@
 #include "players.h"
+#include "support/log_capture.h"
 
 namespace piecemeal {
 namespace {
@@ -10,6 +11,19 @@ struct SmallPuzzle : OnePlayer {
 
   InstanceRef instance = host.Start(puzzle, {.size = {2, 2}, .showBox = true});
 };
+
+TEST_F(OnePlayer, TheLogFollowsAPuzzleFromItsStartToItsFinish) {
+  const LogCapture log;
+  host.Start(puzzle, {.size = {2, 2}});
+  host.Mouse().Solve();
+  RunFor(1s);
+  for (const std::string& line :
+       {fmt::format("puzzleInstanceInfo puzzle_id: {}, time_elapsed: 0", puzzle),
+        std::string("puzzleInstance set to new puzzleInstanceInfo, with time_elapsed: 0"),
+        std::string("PuzzleFinished() set timer_running to False")}) {
+    EXPECT_TRUE(log.Contains(line)) << line;
+  }
+}
 
 TEST_F(SmallPuzzle, TheTimerRunsFromTheFirstPieceToTheLastAndSurvivesLeaving) {
   const PuzzleTimer& timer = host.GetPlay().timer;

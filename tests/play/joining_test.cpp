@@ -259,8 +259,8 @@ TEST_F(TwoPlayers, APlayerWhoWasCutOffComesBackToWhatTheyMissed) {
 TEST_F(TwoPlayers, AFreshSaveWinsOverAFileThatLooksNewer) {
   guest.Place(4, 3);
   guest.Leave();
-  guest.app.files.Write(QString("states/%1.json").arg(instance->id),
-                        R"({"server_timestamp": "99999999999", "state": ""})");
+  ASSERT_FALSE(guest.app.files.Write(QString("states/%1.json").arg(instance->id),
+                                     R"({"server_timestamp": "99999999999", "state": ""})"));
   host.Place(1, 1);
   guest.Resume(instance->id);
   EXPECT_EQ(guest.Table().grid.PiecesPlaced(), 2);

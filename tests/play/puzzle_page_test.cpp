@@ -8,6 +8,7 @@
 #include "shell/screen_layout.h"
 #include "shell/state/account.h"
 #include "shell/state/options.h"
+#include "support/log_capture.h"
 #include "support/window/test_window.h"
 
 namespace piecemeal {
@@ -250,7 +251,9 @@ TEST_F(PuzzlePageTest, TheChatIsResizedByItsBarWithinWhatTheWindowHasRoomFor) {
     QTest::mouseRelease(&window.Window(), Qt::LeftButton, {}, {bar.x(), _y});
     window.Settle();
   };
+  const LogCapture log;
   dragTo(719);
+  EXPECT_TRUE(log.Contains("previousPointerPosition: ("));
   EXPECT_NEAR(table.chatPanel.Height(), (720 / scale - 40) * 0.9, 0.01);
   dragTo(1);
   EXPECT_EQ(table.chatPanel.Height(), 92);

@@ -1,6 +1,7 @@
 #include "app/features/scene_feature.h"
 #include "play/session/state_file.h"
 #include "players.h"
+#include "support/log_capture.h"
 
 namespace piecemeal {
 namespace {
@@ -123,11 +124,30 @@ TEST_F(Saving, EitherCopyServesWhenTheOtherCannotBeRead) {
   for (const char* damaged :
        {R"({"server_timestamp": "99999999999", "sta)", R"({"server_timestamp": "99999999999"})"}) {
     host.Leave();
-    host.app.files.Write(QString("states/%1.json").arg(instanceID), damaged);
+    ASSERT_FALSE(host.app.files.Write(QString("states/%1.json").arg(instanceID), damaged));
     host.Resume(instanceID);
     EXPECT_EQ(host.app.http.LastValue("load_state", "newer_than"), "0");
     EXPECT_TRUE(host.At(1, 1).IsPlaced());
   }
+}
+
+TEST_F(Saving, AStateFileThatFailsIsLoggedWithTheReason) {
+  const LogCapture log;
+  const QString path = QString("states/%1.json").arg(instanceID);
+  host.Leave();
+  ASSERT_FALSE(host.app.files.Write(path, R"({"server_timestamp": "9", "sta)"));
+  host.Resume(instanceID);
+  EXPECT_TRUE(log.Contains("File Read Error " + path.toStdString() + " holds no JSON text"));
+
+  // A folder where the file should be cannot be replaced by it.
+  host.Leave();
+  const std::filesystem::path file = host.app.files.Resolve(path)->toStdString();
+  std::filesystem::remove(file);
+  std::filesystem::create_directory(file);
+  host.Resume(instanceID);
+  host.Place(1, 1);
+  host.Leave();
+  EXPECT_TRUE(log.Contains("File Write Error Is a directory")) << log.Text();
 }
 
 TEST_F(TwoPlayers, ATableRebuiltByTheDeveloperPanelIsNeitherSavedNorShared) {

@@ -47,7 +47,7 @@ struct Pictures : testing::Test, BareShell {
   }
 
   void Cache(const QImage& _picture, int _version) {
-    files.Write(PATH, EncodePng(_picture));
+    ASSERT_FALSE(files.Write(PATH, EncodePng(_picture)));
     preferences.SetInt(VERSION_KEY, _version);
   }
 };

@@ -33,12 +33,10 @@ std::optional<std::string> DesktopFiles::Read(const QString& _path) const {
   return file ? ReadWholeFile(*file) : std::nullopt;
 }
 
-bool DesktopFiles::Write(const QString& _path, std::string_view _bytes) {
+std::error_code DesktopFiles::Write(const QString& _path, std::string_view _bytes) {
   const auto file = Locate(_path);
-  if (!file) return false;
-  const std::error_code error = WriteFileAtomically(*file, _bytes);
-  if (error) Log::Error("Could not write {}: {}", file->string(), error.message());
-  return !error;
+  return file ? WriteFileAtomically(*file, _bytes)
+              : std::make_error_code(std::errc::permission_denied);
 }
 
 void DesktopFiles::Remove(const QString& _path) {

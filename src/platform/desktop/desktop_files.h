@@ -13,7 +13,7 @@ class DesktopFiles : public Files {
   std::optional<QString> Resolve(const QString& _path) const override;
   bool Exists(const QString& _path) const override;
   std::optional<std::string> Read(const QString& _path) const override;
-  bool Write(const QString& _path, std::string_view _bytes) override;
+  std::error_code Write(const QString& _path, std::string_view _bytes) override;
   void Remove(const QString& _path) override;
 
  private:

@@ -170,6 +170,7 @@ Rectangle {
         onPressed: mouse => {
             grabbedAt = mouse.y;
             keepAtEnd = log.showsEnd;
+            view.panel.BeginResize(grip.mapToItem(view, mouse.x, mouse.y));
         }
         onPositionChanged: mouse => {
             if (!pressed)

@@ -3,6 +3,7 @@
 #include <QTextBoundaryFinder>
 
 #include "base/json_writer.h"
+#include "base/log.h"
 #include "link/handle_input_events.h"
 #include "link/network.h"
 #include "platform/device.h"
@@ -120,6 +121,10 @@ void ChatPanel::Layout() {
   } else {
     emit layoutChanged();
   }
+}
+
+void ChatPanel::BeginResize(QPointF _position) {
+  Log::Info("previousPointerPosition: ({}, {})", _position.x(), _position.y());
 }
 
 void ChatPanel::Resize(double _height) {

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QPointF>
 
 #include <QtQml/qqmlregistration.h>
 
@@ -61,6 +62,8 @@ class ChatPanel : public QObject {
   /// Says whether the text has been dealt with; if not, it stays in the field. It shows in the log
   /// only when the server sends it back.
   Q_INVOKABLE bool OnClick_Send(const QString& _text);
+  /// When the resize bar is pressed, at that point of the panel.
+  Q_INVOKABLE void BeginResize(QPointF _position);
   /// In canvas units, and within what the window has room for.
   Q_INVOKABLE void Resize(double _height);
   Q_INVOKABLE void CopyLogToClipboard();

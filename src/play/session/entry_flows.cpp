@@ -107,13 +107,22 @@ Task EntryFlows::Start_Coroutine(Way _way, bool _openFriendsPage) {
   // The reply is the new record itself, with no word of success.
   const Reply reply = co_await shell.web.PostForm(_way.endpoint, _way.params);
   const Json instance = reply.json.value_or(Json());
+  if (reply.http.IsNetworkError()) {
+    Log::Warning("Network error");
+  } else if (!IsInstance(instance)) {
+    Log::Warning("Error processing new puzzle instance: the reply holds no instance record");
+  }
   if (!IsInstance(instance)) {
     const Unlisted unlisted = reply.Message().isEmpty() ? Unlisted::ShowBody() : _way.unlisted;
     shell.requestor.ShowMessage(*shell.replies.Explain(reply, _way.terms, unlisted));
     co_return;
   }
 
+  Log::Info("puzzleInstanceInfo puzzle_id: {}, time_elapsed: {}", instance["puzzle_id"].Int(),
+            instance["time_elapsed"].Double());
   RecordInstance(instance);
+  Log::Info("puzzleInstance set to new puzzleInstanceInfo, with time_elapsed: {}",
+            instance["time_elapsed"].Double());
   const bool opened = co_await join.Join_Coroutine(instance["id"].Int(), true);
   if (opened && _openFriendsPage) shell.navigator.NavigateToPage(PageId::Friends, false);
 }

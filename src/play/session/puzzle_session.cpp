@@ -1,6 +1,7 @@
 #include "play/session/puzzle_session.h"
 
 #include "base/json_writer.h"
+#include "base/log.h"
 #include "link/network.h"
 #include "platform/device.h"
 #include "platform/platform.h"
@@ -94,6 +95,7 @@ void PuzzleSession::Restart(glm::ivec2 _size) {
 void PuzzleSession::PuzzleFinished() {
   if (!current.IsOpen()) return;
   timer.Stop();
+  Log::Info("PuzzleFinished() set timer_running to False");
   if (current.TableIsShared()) {
     current.Instance()->completion_time = shell.serverTime.GetCurrentServerTime();
     saver.SavePuzzleState(true);
