@@ -46,12 +46,16 @@ class Leaderboard : public QObject {
   static constexpr int INITIAL_LIST_SIZE = 10;
   static constexpr int LIST_INCREASE_AMOUNT = 20;
 
-  /// Begins anew with `_ranks`, an array in rank order. Anything else leaves the list empty.
+  /// Before a fetch. The more button keeps its state, and acts on the old ranking until the new one
+  /// is shown.
+  void ClearRows();
+  /// Takes `_ranks`, an array in rank order, and shows its top. Anything else, such as the lack of
+  /// a ranking in a new file, adds no rows and leaves the more button as it was.
   void Show(const Json& _ranks);
-  Q_INVOKABLE void OnClick_ShowMore() { FillRanksList(content.Count() + LIST_INCREASE_AMOUNT); }
+  Q_INVOKABLE void OnClick_ShowMore() { FillRanksList(); }
 
   RowModel<RankEntry>* Rows() { return &content; }
-  bool HasMore() const { return static_cast<std::size_t>(content.Count()) < ranks.Count(); }
+  bool HasMore() const { return hasMore; }
   /// The ranking has come, and has nobody in it.
   bool IsKnownEmpty() const { return ranks.IsArray() && ranks.Count() == 0; }
 
@@ -59,10 +63,11 @@ class Leaderboard : public QObject {
   void changed();
 
  private:
-  void FillRanksList(int _limit);
+  void FillRanksList();
 
   Json ranks;
   RowModel<RankEntry> content;
+  bool hasMore = false;
 };
 
 }  // namespace piecemeal

@@ -24,6 +24,7 @@ void StatsPage::OnEnable() {
 
 void StatsPage::Populate() {
   emit changed();
+  tasks.Start(UpdateOwnFigures_Coroutine());
   if (!prevUpdateRanksTime ||
       shell.clock.UnscaledTime() - *prevUpdateRanksTime >= UPDATE_RANKS_INTERVAL) {
     tasks.Start(UpdateRanks_Coroutine());
@@ -46,12 +47,25 @@ void StatsPage::ShowRanks(const Json& _resultJSON) {
 }
 
 Task StatsPage::UpdateRanks_Coroutine() {
-  ShowRanks({});
+  for (Leaderboard* board :
+       {&connectionsMonthly, &connectionsAllTime, &completedMonthly, &completedAllTime}) {
+    board->ClearRows();
+  }
   const Reply reply = co_await shell.web.GetAnonymously("ranks.json");
   // The file has no "success" key: any JSON will do, and the judge only explains the rest.
   if (!reply.json && !shell.replies.Accept(reply)) co_return;
   prevUpdateRanksTime = shell.clock.UnscaledTime();
   ShowRanks(*reply.json);
+}
+
+Task StatsPage::UpdateOwnFigures_Coroutine() {
+  // The start-up reply is the only one that tells them, and they grow with every save of a table.
+  const int userID = shell.account.userID;
+  const Reply reply = co_await shell.web.Get("connect");
+  if (!reply.json || (*reply.json)["userID"].Int() != userID || userID != shell.account.userID) {
+    co_return;
+  }
+  shell.account.ReadFigures(*reply.json);
 }
 
 void StatsPage::OnValueChanged_ShowStats(bool _show) {

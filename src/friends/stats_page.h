@@ -44,6 +44,7 @@ class StatsPage : public Page {
   void Populate();
   void ShowRanks(const Json& _resultJSON);
   Task UpdateRanks_Coroutine();
+  Task UpdateOwnFigures_Coroutine();
   Task SetShowStats_Coroutine(bool _show);
 
   Leaderboard connectionsMonthly;

@@ -3,6 +3,7 @@
 #include "app/features/friends_feature.h"
 #include "base/json_writer.h"
 #include "shell/state/account.h"
+#include "support/play/puzzle_player.h"
 #include "support/window/test_window.h"
 
 namespace piecemeal {
@@ -54,6 +55,25 @@ TEST_F(Stats, AListShowsTenAndGrowsByTwenty) {
   EXPECT_EQ(page.CompletedMonthly()->Rows()->Count(), 0);
 }
 
+TEST_F(Stats, TheMoreButtonsKeepTheirStateWhileAFileIsAwaitedAndWhenItLacksTheirList) {
+  ServeLongRankings();
+  Visit();
+  Leaderboard& board = *page.ConnectionsMonthly();
+  ASSERT_TRUE(board.HasMore());
+
+  app.http.Answer("ranks.json", R"({"num_pieces_connected":[]})");
+  app.http.Hold("ranks.json");
+  RunFor(120s, SLOW_FRAME);
+  Visit();
+  EXPECT_EQ(board.Rows()->Count(), 0);
+  EXPECT_TRUE(board.HasMore());
+  app.http.Release("ranks.json");
+  RunFor(1s);
+  EXPECT_EQ(board.Rows()->Count(), 0);
+  EXPECT_TRUE(board.HasMore());
+  EXPECT_FALSE(page.ConnectionsAllTime()->HasMore());
+}
+
 TEST_F(Stats, OnlyASuccessfulFetchIsKeptForTwoMinutes) {
   app.http.Answer("ranks.json", "<html>");
   Visit();
@@ -103,6 +123,29 @@ TEST_F(Stats, ThePageDrawsEmptyAndFull) {
   window.Click("Show more");
   EXPECT_TRUE(window.Shows("Player 30"));
   EXPECT_THAT(window.Warnings(), testing::IsEmpty());
+}
+
+/// A player who has just finished a puzzle, and so has figures beyond those of the start-up.
+struct OwnFigures : testing::Test, World {
+  int puzzle = server.AddPuzzle();
+  PuzzlePlayer ann{*this, "Ann"};
+};
+
+TEST_F(OwnFigures, TheOwnCardShowsWhatThePlayerHasDoneSinceTheStart) {
+  ann.Start(puzzle, {.size = {2, 2}});
+  for (int column = 1; column <= 2; ++column) {
+    for (int row = 1; row <= 2; ++row) ann.Place(column, row);
+  }
+  RunFor(10s);
+  ann.app.GoTo(PageId::Stats);
+  RunFor(1s);
+
+  const Account& account = ann.app.GetShell().account;
+  EXPECT_EQ(account.num_puzzles_played, 1);
+  EXPECT_EQ(account.num_puzzles_completed, 1);
+  EXPECT_EQ(account.num_puzzles_completed_monthly, 1);
+  EXPECT_GT(account.num_pieces_connected, 0);
+  EXPECT_EQ(account.num_pieces_connected_monthly, account.num_pieces_connected);
 }
 
 }  // namespace

@@ -21,6 +21,11 @@ void Account::Read(const Json& _connectReply) {
   next_open_puzzle_allowed_time = reply["next_open_puzzle_allowed_time"].Double();
   creation_time = reply["creation_time"].Double();
   created_password = reply["created_password"].Bool();
+  ReadFigures(reply);
+}
+
+void Account::ReadFigures(const Json& _connectReply) {
+  const Json& reply = _connectReply;
   num_puzzles_played = reply["num_puzzles_played"].Int();
   num_puzzles_completed_monthly = reply["num_puzzles_completed_monthly"].Int();
   num_puzzles_completed = reply["num_puzzles_completed"].Int();

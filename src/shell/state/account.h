@@ -28,6 +28,8 @@ class Account : public QObject {
 
  public:
   void Read(const Json& _connectReply);
+  /// Only the user's figures, which change with every puzzle played.
+  void ReadFigures(const Json& _connectReply);
 
   int userID = 0;
   QString username;
