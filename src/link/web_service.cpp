@@ -36,9 +36,11 @@ WebService::WebService(QString _baseUrl, Http& _http, Identity& _identity, Sched
     : baseUrl(std::move(_baseUrl)), http(_http), identity(_identity), reports(_scheduler) {}
 
 TaskOf<Reply> WebService::Get(const QString& _endpoint, const Params& _params) {
-  return RequestFromWeb(
-      {.url = EndpointUrl(_endpoint) + '?' + identity.GetIdentifiers() + QueryPairs(_params)},
-      ReplyHeading(_endpoint));
+  return RequestFromWeb({.url = QueryUrl(_endpoint, _params)}, ReplyHeading(_endpoint));
+}
+
+QString WebService::QueryUrl(const QString& _endpoint, const Params& _params) const {
+  return EndpointUrl(_endpoint) + '?' + identity.GetIdentifiers() + QueryPairs(_params);
 }
 
 TaskOf<Reply> WebService::PostForm(const QString& _endpoint, const Params& _params) {

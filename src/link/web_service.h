@@ -43,6 +43,8 @@ class WebService {
   WebService(QString _baseUrl, Http& _http, Identity& _identity, Scheduler& _scheduler);
 
   TaskOf<Reply> Get(const QString& _endpoint, const Params& _params = {});
+  /// The address that `Get` asks.
+  QString QueryUrl(const QString& _endpoint, const Params& _params) const;
   TaskOf<Reply> PostForm(const QString& _endpoint, const Params& _params = {});
   /// A guest's empty account id gets no part.
   TaskOf<Reply> PostMultipart(const QString& _endpoint, const Params& _params,

@@ -95,6 +95,7 @@ QUrl PictureIntake::PicturesFolder() {
 TaskOf<QImage> PictureIntake::Choose(int _minDim) {
   const std::optional<QString> path = co_await AskForFile();
   if (!path) co_return {};
+  Log::Info("Image path: {}", *path);
 
   ProgressOverlay& overlay = shell.progressOverlay;
   overlay.Show();

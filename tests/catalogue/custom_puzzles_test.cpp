@@ -141,6 +141,7 @@ TEST_F(CustomPuzzles, FramesGoOnWhileAHugePictureIsPreparedAndLeavingLiftsTheOve
 TEST_F(CustomPuzzles, APhotographOfAHundredMegapixelsIsScaledByItsOwnSize) {
   const LogCapture log;
   Choose(LargeJpeg({12000, 9000}));
+  EXPECT_TRUE(log.Contains("Image path: " + (folder / "picked.jpg").string()));
   EXPECT_TRUE(log.Contains("Uploaded image width: 12000, height: 9000"));
   ASSERT_EQ(page.Thumbnail().size(), QSize(2000, 1500));
   EXPECT_GT(page.Thumbnail().pixelColor(990, 740).lightness(), 240);

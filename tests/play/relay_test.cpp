@@ -2,6 +2,7 @@
 
 #include "players.h"
 #include "shell/state/user_flags.h"
+#include "support/log_capture.h"
 
 namespace piecemeal {
 namespace {
@@ -148,8 +149,20 @@ struct LargeTable : OnePlayer {
 TEST_F(LargeTable, ASelectionReachesANewcomerInBatchesAndANewOneReplacesIt) {
   SelectEverything(host);
   ASSERT_EQ(host.Table().selection.Count(), PIECES);
+  const LogCapture log;
   guest.Join(host);
   EXPECT_THAT(guest.app.link.Received("user_selection_state"), SizeIs(2));
+  EXPECT_TRUE(log.Contains(
+      "UserSelectionStateEventReceived() when there is no puzzle instance. Queued event."));
+  for (const auto& [sender, instanceID, line] :
+       {std::tuple(host.app.UserID(), instance->id + 1, "for different puzzle instance."),
+        std::tuple(guest.app.UserID(), instance->id, "from this client's user.")}) {
+    guest.app.link.Inject(fmt::format(R"({{"command":"user_selection_state","sender_user_id":{},)"
+                                      R"("puzzle_instance_id":{},"batch_id":9,"pieces":[],}})",
+                                      sender, instanceID));
+    RunFrame();
+    EXPECT_TRUE(log.Contains(std::string("UserSelectionStateEventReceived() ") + line)) << line;
+  }
   const Piece& handle = host.At(1, 1);
   host.Mouse().MoveTo(handle.name, glm::vec2(handle.position) + 0.3F);
   RunFor(1s);

@@ -138,6 +138,8 @@ TEST_F(Saving, AStateFileThatFailsIsLoggedWithTheReason) {
   ASSERT_FALSE(host.app.files.Write(path, R"({"server_timestamp": "9", "sta)"));
   host.Resume(instanceID);
   EXPECT_TRUE(log.Contains("File Read Error " + path.toStdString() + " holds no JSON text"));
+  EXPECT_TRUE(log.Contains("url: http://"));
+  EXPECT_TRUE(log.Contains("load_state.php?unique_id="));
 
   // A folder where the file should be cannot be replaced by it.
   host.Leave();

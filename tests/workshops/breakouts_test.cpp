@@ -1,4 +1,5 @@
 #include "shell/state/server_time.h"
+#include "support/log_capture.h"
 #include "workshops/breakouts/assignments.h"
 #include "workshops/dates.h"
 #include "workshops/workshop_fixture.h"
@@ -61,8 +62,10 @@ TEST_F(Breakouts, RemovingOneRenumbersTheRestAndFreesItsMembers) {
   const std::vector<int> rooms = PrepareBreakouts(3);
   const Attendee& bob = Admit("Bob");
   const Attendee& cy = Admit("Cy");
+  const LogCapture log;
   Assign(bob, 1);
   Assign(cy, 3);
+  EXPECT_TRUE(log.Contains("breakoutDropdown.value: 3, Main.instance.workshop.puzzles count: 3"));
 
   planner.RemoveBreakoutPuzzle(rooms[0]);
   EXPECT_EQ(host.app.Agree(), host.app.Text("Messages/confirm_remove_breakout_puzzle"));

@@ -196,8 +196,21 @@ void PieceRelay::SortEventReceived(const Json& _eventNode) {
 }
 
 void PieceRelay::UserSelectionStateEventReceived(const Json& _eventNode) {
-  if (QueueWhileJoining(_eventNode) || !IsForThisTable(_eventNode)) return;
+  Log::Verbose("UserSelectionStateEventReceived()");
   const int sender = SenderOf(_eventNode);
+  if (sender == shell.account.userID) {
+    Log::Verbose("UserSelectionStateEventReceived() from this client's user.");
+    return;
+  }
+  if (QueueWhileJoining(_eventNode)) {
+    Log::Verbose(
+        "UserSelectionStateEventReceived() when there is no puzzle instance. Queued event.");
+    return;
+  }
+  if (!IsForThisTable(_eventNode)) {
+    Log::Verbose("UserSelectionStateEventReceived() for different puzzle instance.");
+    return;
+  }
   const double batchID = _eventNode["batch_id"].Double();
   PeerSelection& selection = userSelectionLists[sender];
   if (!IsSameBatch(std::exchange(selection.batchID, batchID), batchID)) selection.pieces.clear();

@@ -45,7 +45,10 @@ void PuzzleJoin::JoinPuzzle(int _instance_id, bool _isNew) {
 
 TaskOf<bool> PuzzleJoin::Join_Coroutine(int _instance_id, bool _isNew) {
   const InstanceRef instance = shell.registry.GetInstanceInfo(_instance_id);
-  if (!instance) co_return false;
+  if (!instance) {
+    Log::Error("Error: _instanceID {}", _instance_id);
+    co_return false;
+  }
   session.ExitPuzzle();
 
   Log::Info("Joining puzzle instance {}. Join code: {}", instance->id, instance->join_code);
@@ -141,8 +144,9 @@ TaskOf<std::string> PuzzleJoin::LoadState(Ticket _ticket, InstanceRef _instance)
   const bool fileMayBeNewest = file && !attempt.saveStateCompleteReceived;
   const std::int64_t newerThan =
       fileMayBeNewest ? std::min(file->server_timestamp, INT64_MAX - 1) + 1 : 0;
-  const Reply reply = co_await shell.web.Get(
-      "load_state", {{"instance_id", _instance->id}, {"newer_than", newerThan}});
+  const Params query = {{"instance_id", _instance->id}, {"newer_than", newerThan}};
+  Log::Info("url: {}", shell.web.QueryUrl("load_state", query));
+  const Reply reply = co_await shell.web.Get("load_state", query);
 
   shell.registry.ReadIntoUsernameMap(reply["username_map"]);
   const PuzzleInstanceInfo loaded(reply["puzzle_instance_info"]);

@@ -113,8 +113,8 @@ void VoiceChat::ConnectToVoice(std::string _channel) {
 }
 
 void VoiceChat::ConnectToVoiceChannel(std::string _voiceChannel) {
-  Log::Verbose("ConnectToVoiceChannel() _voiceChannel: {}, voiceChannel: {}", _voiceChannel,
-               voiceChannel);
+  Log::Verbose("ConnectToVoiceChannel() _voiceChannel: {}, voiceChannel: {}, voiceChannelID: {}",
+               _voiceChannel, voiceChannel, ConnectedChannel());
   if (_voiceChannel == voiceChannel && voiceClient->AudioState() != VoiceChannelState::DISCONNECTED)
     return;
 

@@ -175,7 +175,8 @@ Task BreakoutPlanner::RemoveBreakoutPuzzle_Coroutine(int _instanceID) {
 void BreakoutPlanner::OnChange_BreakoutPuzzle(int _userID, int _option) {
   WorkshopMemberEntry* member = GetWorkshopMemberEntry(_userID);
   if (!member || member->option == _option) return;
-  Log::Info("Member {} goes to breakout {} of {}.", _userID, _option, workshop->puzzles.size());
+  Log::Info("breakoutDropdown.value: {}, Main.instance.workshop.puzzles count: {}", _option,
+            workshop->puzzles.size());
   member->SetOption(_option);
   const int instanceID = _option == 0 ? WorkshopInfo::NO_BREAKOUT : workshop->puzzles[_option - 1];
   tasks.Start(SetBreakoutPuzzle_Coroutine(_userID, instanceID, false));
