@@ -230,6 +230,18 @@ TEST_F(Renderer, MotionBlurSmearsOnlyWhileTheCameraMoves) {
   }
 }
 
+// A still camera spares the lens its own pass, and then the vignette is laid over the picture.
+TEST_F(Renderer, TheVignetteLooksTheSameWhetherTheLensHasItsOwnPassOrNot) {
+  Scene scene = SolvedScene(8, 6);
+  scene.graphics = {.postProcessLayer = true, .motionBlur = true, .vignette = true};
+  const QImage still = Still(scene);
+  // Moving by a millionth smears by next to nothing, but takes the lens's pass.
+  scene.camera.position.x += 1e-6F;
+  EXPECT_LT(Differences(view.Capture(scene), still), 20);
+  scene.graphics.vignette = false;
+  EXPECT_GT(Differences(Still(scene), still), 1000);
+}
+
 TEST_F(Renderer, TheLensLeavesATableSeenFromAboveSharpAtTheNearestZoom) {
   Scene scene = SolvedScene(67, 30);
   scene.camera.position.z = 0.18F;

@@ -17,6 +17,52 @@ constexpr float FIRST_BLUR_RADIUS = 0.6F;
 constexpr float SECOND_BLUR_RADIUS = 1.1F;
 /// The focal length at which the blur has its designed strength.
 constexpr float STANDARD_FOCAL_LENGTH = 0.04F;
+/// All within this much of the focus stays sharp, so that a table seen from straight above is sharp
+/// all over: a depth, and a share of the focus distance.
+constexpr glm::vec2 SHARP_RANGE{0.03F, 0.1F};
+/// A pin stands no higher than this many of its sizes over its point.
+constexpr float PIN_REACH = 2.5F;
+constexpr float DARKEST_CORNER = 0.34F;
+
+/// The height of the highest thing on the table.
+float Top(const Scene& _scene) {
+  float top = _scene.board.level;
+  for (const ScenePiece& piece : _scene.pieces)
+    top = std::max(top, piece.position.z + _scene.pieceThickness);
+  if (_scene.box)
+    top = std::max(top, _scene.box->position.z + SceneBox::SIZE.z * _scene.box->scale);
+  for (const SceneMarker& marker : _scene.markers)
+    top = std::max(top, marker.position.z + PIN_REACH * marker.size);
+  if (_scene.finishedImage) top = std::max(top, _scene.finishedImage->level);
+  return top;
+}
+
+/// Whether everything in view lies so near the focus that the lens blurs none of it. All of it is
+/// between the table and the highest thing on it, and depths on a level plane are greatest and
+/// least at the corners of the view.
+bool AllInFocus(const Frame& _frame, float _lens) {
+  const Scene& scene = _frame.scene;
+  const SceneCamera& camera = scene.camera;
+  if (_lens <= 0) return true;
+  const float focus = scene.graphics.focusDistance;
+  const float sharp = SHARP_RANGE.x + SHARP_RANGE.y * focus;
+  const float top = Top(scene);
+  for (const glm::vec2 corner : {glm::vec2(0, 0), {1, 0}, {0, 1}, {1, 1}}) {
+    const Ray ray = camera.ScreenPointToRay(corner * camera.viewport);
+    for (const float level : {scene.tableLevel, top}) {
+      const std::optional<glm::vec3> point = ray.AtHeight(level);
+      // The view reaches the horizon.
+      if (!point) return false;
+      if (std::abs(glm::dot(*point - camera.position, camera.Forward()) - focus) > sharp)
+        return false;
+    }
+  }
+  return true;
+}
+
+float Lens(const GraphicsSettings& _graphics) {
+  return std::sqrt(std::max(_graphics.focalLength, 0.0F) / STANDARD_FOCAL_LENGTH);
+}
 
 }  // namespace
 
@@ -30,18 +76,29 @@ LensPass::LensPass(Gl& _gl)
     : gl(_gl),
       square(GlStrips::Square(_gl)),
       blur(_gl, "screen.vert", "blur.frag"),
-      still(_gl, "screen.vert", "lens.frag"),
-      moving(_gl, "screen.vert", "lens.frag", {"MOTION_BLUR"}) {}
+      lenses{{GlProgram(_gl, "screen.vert", "lens.frag"),
+              GlProgram(_gl, "screen.vert", "lens.frag", {"DEFOCUS"})},
+             {GlProgram(_gl, "screen.vert", "lens.frag", {"MOTION_BLUR"}),
+              GlProgram(_gl, "screen.vert", "lens.frag", {"MOTION_BLUR", "DEFOCUS"})}},
+      vignette(_gl, "screen.vert", "vignette.frag") {}
 
 bool LensPass::Begin(const Frame& _frame) {
   const GraphicsSettings& graphics = _frame.scene.graphics;
+  const SceneCamera& camera = _frame.scene.camera;
   if (!graphics.depthOfField &&
       !(graphics.postProcessLayer && (graphics.motionBlur || graphics.vignette))) {
     buffers.reset();
     previousCamera.reset();
-    smeared = false;
+    throughTextures = smeared = defocused = false;
     return false;
   }
+  cameraBefore = previousCamera.value_or(camera);
+  previousCamera = camera;
+  smeared = graphics.postProcessLayer && graphics.motionBlur && cameraBefore != camera;
+  defocused = graphics.depthOfField && !AllInFocus(_frame, Lens(graphics));
+  throughTextures = smeared || defocused;
+  if (!throughTextures) return false;
+
   if (!buffers || buffers->depth.Size() != _frame.size) buffers.emplace(gl, _frame.size);
   buffers->sharp.target.Bind();
   // The drawing order already decides what is seen; depth is only recorded.
@@ -57,20 +114,29 @@ void LensPass::Blur(const GlTexture& _source, const Canvas& _canvas, float _radi
   square.Draw();
 }
 
+/// Darkens the corners of the bound framebuffer, just as the lens's own pass would.
+void LensPass::Shade(const Frame& _frame) {
+  const GraphicsSettings& graphics = _frame.scene.graphics;
+  if (!graphics.postProcessLayer || !graphics.vignette) return;
+  gl.glEnable(GL_BLEND);
+  gl.glBlendFunc(GL_ZERO, GL_SRC_COLOR);
+  vignette.Use().Set("uDarkestCorner", DARKEST_CORNER);
+  square.Draw();
+  gl.glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
 void LensPass::Finish(const Frame& _frame, GLuint _framebuffer) {
-  if (!buffers) return;
-  const SceneCamera& camera = _frame.scene.camera;
+  if (!throughTextures) {
+    Shade(_frame);
+    return;
+  }
   const GraphicsSettings& graphics = _frame.scene.graphics;
   gl.glDisable(GL_DEPTH_TEST);
   gl.glDisable(GL_BLEND);
-  if (graphics.depthOfField) {
+  if (defocused) {
     Blur(buffers->sharp.color, buffers->halfBlurred, FIRST_BLUR_RADIUS);
     Blur(buffers->halfBlurred.color, buffers->blurred, SECOND_BLUR_RADIUS);
   }
-
-  const SceneCamera before = previousCamera.value_or(camera);
-  previousCamera = camera;
-  smeared = graphics.postProcessLayer && graphics.motionBlur && before != camera;
 
   gl.glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
   gl.glViewport(0, 0, _frame.size.x, _frame.size.y);
@@ -78,17 +144,17 @@ void LensPass::Finish(const Frame& _frame, GLuint _framebuffer) {
   buffers->depth.Bind(DEPTH_UNIT, GlTexture::Filter::NEAREST);
   buffers->blurred.color.Bind(BLURRED_UNIT, GlTexture::Filter::LINEAR);
   const glm::dmat4 toWorld = glm::inverse(glm::dmat4(_frame.toClip));
-  const float lens = std::sqrt(std::max(graphics.focalLength, 0.0F) / STANDARD_FOCAL_LENGTH);
-  (smeared ? moving : still)
+  lenses[static_cast<int>(smeared)][static_cast<int>(defocused)]
       .Use()
       .Set("uSharp", SHARP_UNIT)
       .Set("uDepth", DEPTH_UNIT)
       .Set("uBlurred", BLURRED_UNIT)
       .Set("uToInverseDepth", glm::vec2(toWorld[2].w, toWorld[3].w))
       .Set("uFocusDistance", graphics.focusDistance)
-      .Set("uDefocus", graphics.depthOfField ? lens : 0.0F)
-      .Set("uToPreviousClip", glm::mat4(glm::dmat4(before.ViewProjection()) * toWorld))
-      .Set("uVignette", graphics.postProcessLayer && graphics.vignette ? 1.0F : 0.0F);
+      .Set("uSharpRange", SHARP_RANGE)
+      .Set("uDefocus", Lens(graphics))
+      .Set("uToPreviousClip", glm::mat4(glm::dmat4(cameraBefore.ViewProjection()) * toWorld))
+      .Set("uVignette", graphics.postProcessLayer && graphics.vignette ? DARKEST_CORNER : 0.0F);
   square.Draw();
   gl.glEnable(GL_BLEND);
 }

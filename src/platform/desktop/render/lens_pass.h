@@ -6,15 +6,19 @@
 
 namespace piecemeal {
 
-/// The effects of the camera's lens and shutter: depth of field, motion blur and vignette. While
-/// any is on, the table is drawn into textures first and reaches the screen through them.
+/// The effects of the camera's lens and shutter: depth of field, motion blur and vignette. While a
+/// blur shows, the table is drawn into textures first and reaches the screen through them. A frame
+/// that nothing blurs, because the camera stands still and all that is in view lies in focus, is
+/// drawn straight into its framebuffer, and the vignette shades it there.
 class LensPass {
  public:
   explicit LensPass(Gl& _gl);
 
-  /// Directs drawing into the textures. False, with nothing bound, when no effect is on.
+  /// Directs drawing into the textures when the frame needs them. False, with nothing bound,
+  /// otherwise.
   bool Begin(const Frame& _frame);
-  /// After a successful `Begin`: draws the result into a framebuffer, which stays bound.
+  /// After `Begin`, and after the table has been drawn: finishes the picture in a framebuffer,
+  /// which stays bound.
   void Finish(const Frame& _frame, GLuint _framebuffer);
 
   /// Whether the last frame showed the camera moving.
@@ -40,15 +44,21 @@ class LensPass {
   };
 
   void Blur(const GlTexture& _source, const Canvas& _canvas, float _radius);
+  void Shade(const Frame& _frame);
 
   Gl& gl;
   GlStrips square;
   GlProgram blur;
-  GlProgram still;
-  GlProgram moving;
+  /// By whether the picture is smeared, then by whether it is defocused.
+  GlProgram lenses[2][2];
+  GlProgram vignette;
   std::optional<Buffers> buffers;
   std::optional<SceneCamera> previousCamera;
+  /// The camera of the frame before this one.
+  SceneCamera cameraBefore;
+  bool throughTextures = false;
   bool smeared = false;
+  bool defocused = false;
 };
 
 }  // namespace piecemeal

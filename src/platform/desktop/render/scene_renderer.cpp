@@ -96,7 +96,7 @@ void SceneRenderer::Draw(const Scene& _scene, unsigned _framebuffer, glm::ivec2 
     gl.glClear(GL_COLOR_BUFFER_BIT);
   }
   passes->DrawTable(frame, layers, mapsShadows ? &passes->shadowMap : nullptr);
-  if (throughLens) passes->lens.Finish(frame, _framebuffer);
+  passes->lens.Finish(frame, _framebuffer);
   passes->screen.Draw(frame);
   gl.glBindVertexArray(0);
 }

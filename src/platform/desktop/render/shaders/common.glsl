@@ -44,3 +44,9 @@ float tilingNoise(vec2 point, vec2 bumps) {
              mix(random(vec2(a.x, b.y)), random(b), blend.x), blend.y) -
          0.5;
 }
+
+// What is left of the light at a point of clip space, for a vignette that darkens the corners so
+// much.
+float vignette(vec2 clip, float darkestCorner) {
+  return 1.0 - darkestCorner * smoothstep(0.35, 2.2, dot(clip, clip));
+}

@@ -3,20 +3,17 @@ uniform sampler2D uBlurred;
 uniform highp sampler2D uDepth;
 uniform vec2 uToInverseDepth;
 uniform float uFocusDistance;
+// All within this much of the focus stays sharp: a depth, and a share of the focus distance.
+uniform vec2 uSharpRange;
 uniform float uDefocus;
 uniform mat4 uToPreviousClip;
+// The darkening of the corners.
 uniform float uVignette;
 
 in vec2 vPoint;
 out vec4 oColor;
 
-// All within this much of the focus stays sharp, so that a table seen from straight above is sharp
-// all over.
-const float SHARP_DEPTH = 0.03;
-const float SHARP_SHARE = 0.1;
 const float DEFOCUS_GAIN = 2.6;
-
-const float DARKEST_CORNER = 0.34;
 
 const int MOTION_SAMPLES = 6;
 // The share of a frame for which the shutter is open, and the longest smear as a share of the
@@ -40,12 +37,14 @@ void main() {
   vec3 color = texture(uSharp, vPoint).rgb;
 #endif
 
+#ifdef DEFOCUS
   float inverseDepth = clip.z * uToInverseDepth.x + uToInverseDepth.y;
   float miss =
-      abs(1.0 / inverseDepth - uFocusDistance) - SHARP_DEPTH - SHARP_SHARE * uFocusDistance;
+      abs(1.0 / inverseDepth - uFocusDistance) - uSharpRange.x - uSharpRange.y * uFocusDistance;
   color = mix(color, texture(uBlurred, vPoint).rgb,
               saturate(miss * inverseDepth * DEFOCUS_GAIN * uDefocus));
+#endif
 
-  color *= 1.0 - uVignette * DARKEST_CORNER * smoothstep(0.35, 2.2, dot(clip.xy, clip.xy));
+  color *= vignette(clip.xy, uVignette);
   oColor = vec4(color, 1.0);
 }
