@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/saved_table.h"
 #include "engine/piece.h"
 
 namespace piecemeal {
@@ -54,7 +55,8 @@ class PieceGrid {
   float boxScale = 1;
 
  private:
-  Piece& Enlist(PieceShape _shape, int& _counter);
+  /// Takes the piece of that name into this build, making it the first time.
+  Piece& Enlist(const PieceCut& _cut);
 
   glm::ivec2 size{};
   glm::vec2 boardSize{2, 2};

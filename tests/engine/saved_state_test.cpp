@@ -1,3 +1,5 @@
+#include "base/saved_table.h"
+#include "engine/groups.h"
 #include "support/log_capture.h"
 #include "table_fixture.h"
 
@@ -105,6 +107,31 @@ TEST_F(SavedStateTest, MuddledGroupsComeOutWhole) {
   EXPECT_THAT(Names(*table.At(1, 1).group), ElementsAre("13T-1", "11TL-1", "12T-1"));
   EXPECT_THAT(table.At(2, 1).position, IsAt(table.Beside(table.At(1, 1), table.At(2, 1))));
   EXPECT_TRUE(table.At(2, 2).IsPlaced());
+}
+
+/// The server counts the placed pieces and connections of every table that it is sent, and has to
+/// come to the table's own figures, both for what it reads and for what it writes.
+TEST_F(SavedStateTest, TheServerCountsATextAsTheTableDoes) {
+  const auto counted = [](const std::string& _text) {
+    const std::optional<SavedTableFigures> figures = CountSavedTable(*Json::Parse(_text), 4, 2);
+    return figures ? std::pair(figures->piecesPlaced, figures->connections) : std::pair(-1, -1);
+  };
+  for (const std::string members : {
+           R"("defaultPlaced":false)",
+           R"("pieces":[{"name":"11TL-1","placed":true},{"name":"12T-1","p":"true"}])",
+           R"("pieces":[{"name":"12T-1","connected":["22B-1","21BL-1"]},{"name":"22B-1","p":1}])",
+           R"("pieces":[{"name":"11TL-1","connected":["11TL-1","12T-1","12T-1"]},)"
+           R"({"name":"13T-1","connected":["12T-1"]},{"name":"24BR-1","p":false}])",
+           R"("defaultPlaced":true,"pieces":[{"name":"13T-1"},)"
+           R"({"name":"14TR-1","connected":["24BR-1"]}])",
+           R"("defaultPlaced":"TRUE","pieces":[{"name":"23B-1","p":false}])",
+       }) {
+    table.Build({4, 2});
+    ASSERT_TRUE(Restore(members)) << members;
+    const std::pair figures(table.grid.PiecesPlaced(), CountConnections(table.grid));
+    EXPECT_EQ(counted(R"({"width":4,"height":"2.7",)" + members + "}"), figures) << members;
+    EXPECT_EQ(counted(table.StateToJSON()), figures) << members;
+  }
 }
 
 }  // namespace

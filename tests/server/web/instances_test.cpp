@@ -190,7 +190,8 @@ TEST_F(Instances, OpenPuzzlesAreListedUntilTheyAreFinished) {
   EXPECT_THAT(Column(list["username_map"], "username"), ElementsAre("Eve"));
   EXPECT_EQ(Ask(bob, "join_open_puzzle")["instance"]["players"].Utf8(), IdsOf({eve, bob}));
 
-  bob.Save(instance, {{"num_pieces_placed", 12}, {"completion_time", Now()}});
+  bob.Save(instance, {{"state", R"({"width":4,"height":3,"defaultPlaced":true})"},
+                      {"completion_time", Now()}});
   EXPECT_EQ(bob.Get("get_open_puzzles")["open_puzzles"].Count(), 0U);
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "base/json.h"
+#include "base/saved_table.h"
 #include "server/store/text.h"
 #include "server/web/descriptions.h"
 #include "server/web/endpoints/checks.h"
@@ -18,7 +19,9 @@ constexpr double MAX_SECONDS_PLAYED = 1e8;
 /// A save as it was sent, before it is held against the stored instance.
 struct Save {
   std::string_view state;
+  Json table;
   Grid grid;
+  /// Without the counts of placed pieces and connections: only the table itself is believed.
   Progress progress;
   std::map<int, int> connectionsByMember;
 };
@@ -44,20 +47,21 @@ std::map<int, int> MemberCountsField(const Call& _call, std::string_view _field)
   return counts;
 }
 
+/// The app also sends its own counts of placed pieces and connections. They are left unread: any
+/// player can write any number there, and the table that comes with them tells the truth.
 Save ReadSave(const Call& _call) {
   const std::string_view state = _call.Bytes("state");
   const std::optional<Json> table = Json::Parse(state);
   if (!table || !LengthInUnits(state)) throw Invalid("state");
   return {.state = state,
+          .table = *table,
           .grid = {.width = (*table)["width"].Int(), .height = (*table)["height"].Int()},
           .progress = {.lastPlayedTime =
                            std::min(_call.Time("last_played_time"), _call.now + MAX_CLOCK_LEAD),
                        .completionTime = _call.Time("completion_time"),
                        .timeElapsed =
                            std::clamp(_call.Decimal("time_elapsed"), 0.0, MAX_SECONDS_PLAYED),
-                       .piecesPlaced = _call.Int("num_pieces_placed"),
-                       .moves = std::max(0, _call.Int("num_moves_made")),
-                       .connections = _call.Int("num_connections_made")},
+                       .moves = std::max(0, _call.Int("num_moves_made"))},
           .connectionsByMember = MemberCountsField(_call, "num_connections_made_by_member")};
 }
 
@@ -68,19 +72,23 @@ Instance PlayedInstance(const Call& _call, Tables& _db, int _userID) {
   return instance;
 }
 
-/// The save's progress as far as it is believed: no more placed pieces and connections than the
-/// grid has.
+/// The save's progress as far as it is believed: the placed pieces and connections are those of
+/// the table that it carries.
 Progress SentProgress(const Save& _save, const Grid& _grid) {
+  const std::optional<SavedTableFigures> figures =
+      CountSavedTable(_save.table, _grid.width, _grid.height);
+  if (!figures) throw Invalid("state");
   Progress progress = _save.progress;
-  progress.piecesPlaced = std::clamp(progress.piecesPlaced, 0, _grid.Pieces());
-  progress.connections = std::clamp(progress.connections, 0, _grid.Seams());
+  progress.piecesPlaced = figures->piecesPlaced;
+  progress.connections = figures->connections;
   return progress;
 }
 
-/// True for a table that would undo work: that of an app that was cut off, say.
+/// True for a table with fewer pieces placed than the stored one: that of an app that was cut off
+/// and went on alone, say. A placed piece never leaves the board, so such a table has lost work,
+/// however many pieces it has joined on the table.
 bool IsBehind(const Progress& _sent, const Progress& _stored) {
-  return _sent.piecesPlaced < _stored.piecesPlaced &&
-         (_sent.connections <= _stored.connections || _stored.IsComplete());
+  return _sent.piecesPlaced < _stored.piecesPlaced;
 }
 
 /// The sender has just written its own table to its disk, stamped with its last played time. The
@@ -91,7 +99,7 @@ Progress StillStored(const Progress& _stored, const Progress& _sent, UnixTime _n
   return kept;
 }
 
-/// An instance is finished once, by the first save with every piece placed.
+/// An instance is finished once, by the first save whose table has every piece placed.
 UnixTime CompletionTime(const Instance& _instance, const Progress& _sent, UnixTime _now) {
   const Progress& stored = _instance.progress;
   if (stored.IsComplete() || !_sent.IsComplete() || _sent.piecesPlaced < _instance.grid.Pieces())
