@@ -138,8 +138,8 @@ class Session {
   SimulatedClock clock;
   Exchange::Time now;
   Presence presence;
-  Exchange exchange{relayKeys, Gatekeeper(SEGMENT, std::string(TOKEN_KEY), presence, clock), true,
-                    std::bind_front(&Session::Deliver, this)};
+  Exchange exchange{relayKeys, Gatekeeper(SEGMENT, std::string(TOKEN_KEY), presence, clock),
+                    HelloLimits(), std::bind_front(&Session::Deliver, this)};
 };
 
 struct VoicePacketsTarget final : Target {

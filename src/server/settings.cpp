@@ -70,6 +70,13 @@ constexpr std::string_view COMMENTED_DEFAULTS =
 # Addresses and accounts that the request limits keep track of. When that many are known, the
 # longest unseen are forgotten to make room.
 #tracked_senders = 200000
+
+[voice]
+# Log-ins that the voice relay opens a second, from all addresses together. Each costs it a key
+# exchange, some 30 to 60 microseconds; the rest of a flood is dropped unread.
+#hello_checks_per_second = 10000
+# Genuine log-ins a second from one address. An app sends four a second until it is answered.
+#hellos_per_address = 10
 )toml";
 
 void ReadPort(const SettingsFile& _file, std::string_view _key, int& _port) {
@@ -146,6 +153,12 @@ void ReadStorage(const SettingsFile& _file, StorageLimits& _limits) {
   _limits.workshopPictureBytes = std::int64_t{pictureMib} << MIB_SHIFT;
 }
 
+/// 0 closes voice to everybody.
+void ReadVoice(const SettingsFile& _file, HelloLimits& _hellos) {
+  ReadCount(_file, "voice.hello_checks_per_second", _hellos.checksPerSecond);
+  ReadCount(_file, "voice.hellos_per_address", _hellos.perAddressPerSecond);
+}
+
 }  // namespace
 
 ServerSettings ServerSettings::Load(const std::filesystem::path& _dataFolder) {
@@ -157,6 +170,7 @@ ServerSettings ServerSettings::Load(const std::filesystem::path& _dataFolder) {
   ReadMail(file, settings.mail);
   ReadStorage(file, settings.storage);
   ReadLimits(file, settings.limits);
+  ReadVoice(file, settings.voiceHellos);
   file.Read("accounts.new_accounts_may_host", settings.newAccountsMayHost);
   file.Read("accounts.contact_url", settings.contactUrl);
   return settings;

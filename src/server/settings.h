@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "server/voice/hello_limits.h"
 #include "server/web/mailer.h"
 #include "server/web/web_settings.h"
 
@@ -37,6 +38,7 @@ struct ServerSettings {
   StorageLimits storage;
   bool rateLimits = true;
   WebLimits limits;
+  HelloLimits voiceHellos;
 };
 
 }  // namespace piecemeal::server

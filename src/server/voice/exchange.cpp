@@ -7,9 +7,8 @@ namespace {
 
 constexpr std::chrono::seconds SESSION_PATIENCE{15};
 
-constexpr size_t GREETING_BUDGETS = 251;
-constexpr double GREETINGS_PER_SECOND = 10;
-constexpr double GREETINGS_AT_ONCE = 100;
+/// An address may send this many seconds' worth of hellos at once.
+constexpr double GREETINGS_AT_ONCE = 10;
 
 /// An app sends 50 frames of about 60 bytes a second.
 constexpr double PACKETS_PER_SECOND = 100;
@@ -18,13 +17,14 @@ constexpr size_t MAX_FRAME_SIZE = 200;
 
 }  // namespace
 
-Exchange::Exchange(const VoiceKeyPair& _keys, Gatekeeper _gatekeeper, bool _rateLimits,
-                   Sender _send)
+Exchange::Exchange(const VoiceKeyPair& _keys, Gatekeeper _gatekeeper,
+                   std::optional<HelloLimits> _limits, Sender _send)
     : keys(_keys),
       gatekeeper(std::move(_gatekeeper)),
-      rateLimits(_rateLimits),
+      rateLimits(_limits.has_value()),
+      limits(_limits.value_or(HelloLimits())),
       send(std::move(_send)),
-      greetings(GREETING_BUDGETS, Allowance(GREETINGS_PER_SECOND, GREETINGS_AT_ONCE, Time())) {}
+      helloChecks(limits.checksPerSecond, limits.checksPerSecond, Time()) {}
 
 void Exchange::Received(const Endpoint& _from, std::string_view _packet, Time _now) {
   if (_packet.starts_with(static_cast<char>(VoicePacketType::HELLO))) {
@@ -49,10 +49,12 @@ void Exchange::Received(const Endpoint& _from, std::string_view _packet, Time _n
   }
 }
 
+/// Junk is told from a hello only by opening it, so the address that it claims is charged only
+/// once it has been opened: a flood under forged addresses then costs no real app its turn.
 void Exchange::HelloReceived(const Endpoint& _from, std::string_view _packet, Time _now) {
-  const std::optional<VoiceHello> hello =
-      MayGreet(_from, _now) ? OpenHello(_packet, keys) : std::nullopt;
-  if (!hello) return;
+  if (!MayOpenHello(_now)) return;
+  const std::optional<VoiceHello> hello = OpenHello(_packet, keys);
+  if (!hello || !MayGreet(_from, _now)) return;
   std::optional<Caller> caller = gatekeeper.CheckLogin(hello->token, hello->clientID);
   if (!caller) {
     send(_from, SealWelcome({}, keys, hello->appKey));
@@ -70,10 +72,19 @@ void Exchange::HelloReceived(const Endpoint& _from, std::string_view _packet, Ti
   if (offered != nullptr && offered->endpoint == _from) send(_from, offered->welcome);
 }
 
+bool Exchange::MayOpenHello(Time _now) {
+  if (!rateLimits) return true;
+  if (helloChecks.IsExhausted(_now)) return false;
+  helloChecks.Spend(1, _now);
+  return true;
+}
+
 bool Exchange::MayGreet(const Endpoint& _from, Time _now) {
   if (!rateLimits) return true;
+  const double perSecond = limits.perAddressPerSecond;
   Allowance& budget =
-      greetings[std::hash<boost::asio::ip::address>()(_from.address()) % greetings.size()];
+      greetings.try_emplace(_from.address(), perSecond, perSecond * GREETINGS_AT_ONCE, _now)
+          .first->second;
   if (budget.IsExhausted(_now)) return false;
   budget.Spend(1, _now);
   return true;
@@ -163,6 +174,7 @@ void Exchange::Sweep(Time _now) {
     Session& session = (next++)->second;
     if (_now - session.lastHeard > SESSION_PATIENCE) End(session);
   }
+  std::erase_if(greetings, [&](const auto& _entry) { return _entry.second.IsFull(_now); });
 }
 
 }  // namespace piecemeal::server

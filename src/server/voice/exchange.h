@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "base/voice_session.h"
 #include "server/game/allowance.h"
 #include "server/voice/gatekeeper.h"
+#include "server/voice/hello_limits.h"
 
 namespace piecemeal::server {
 
@@ -21,10 +23,12 @@ class Exchange {
   using Time = Allowance::Time;
   using Sender = std::function<void(const Endpoint&, std::string_view)>;
 
-  Exchange(const VoiceKeyPair& _keys, Gatekeeper _gatekeeper, bool _rateLimits, Sender _send);
+  /// Without `_limits`, nobody's hellos are limited.
+  Exchange(const VoiceKeyPair& _keys, Gatekeeper _gatekeeper, std::optional<HelloLimits> _limits,
+           Sender _send);
 
   void Received(const Endpoint& _from, std::string_view _packet, Time _now);
-  /// Ends the sessions that have fallen silent.
+  /// Ends the sessions that have fallen silent, and forgets addresses whose budget is whole again.
   void Sweep(Time _now);
 
  private:
@@ -50,6 +54,7 @@ class Exchange {
   };
 
   void HelloReceived(const Endpoint& _from, std::string_view _packet, Time _now);
+  bool MayOpenHello(Time _now);
   bool MayGreet(const Endpoint& _from, Time _now);
   Session* Offer(Caller _caller, const VoiceKey& _appKey, const Endpoint& _from, Time _now);
   void Confirm(Session& _session);
@@ -62,10 +67,11 @@ class Exchange {
   VoiceKeyPair keys;
   Gatekeeper gatekeeper;
   bool rateLimits;
+  HelloLimits limits;
   Sender send;
-  /// A hello costs real work and its sender's address may be false, so addresses share a fixed
-  /// number of budgets.
-  std::vector<Allowance> greetings;
+  Allowance helloChecks;
+  /// Only addresses that have sent a genuine hello, so a flood of junk cannot fill it.
+  std::unordered_map<boost::asio::ip::address, Allowance> greetings;
   std::unordered_map<uint32_t, Session> sessions;
   std::unordered_map<int, UserSessions> users;
   std::map<Channel, std::vector<Session*>> channels;

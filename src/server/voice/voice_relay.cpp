@@ -24,7 +24,8 @@ class VoiceRelay::Loop {
                                       static_cast<uint16_t>(_options.port))),
         port(socket.local_endpoint().port()),
         exchange(
-            _keys, std::move(_gatekeeper), _options.rateLimits,
+            _keys, std::move(_gatekeeper),
+            _options.rateLimits ? std::optional(_options.hellos) : std::nullopt,
             [this](const udp::endpoint& _to, std::string_view _packet) { Send(_to, _packet); }) {
     socket.non_blocking(true);
     Receive();

@@ -6,6 +6,7 @@
 #include "base/voice_settings.h"
 #include "platform/clock.h"
 #include "server/game/presence.h"
+#include "server/voice/hello_limits.h"
 #include "server/voice/voice_keys.h"
 
 namespace piecemeal::server {
@@ -15,6 +16,7 @@ struct VoiceRelayOptions {
   int port = 0;  ///< 0 takes any free port.
   int segmentID = 1;
   bool rateLimits = true;
+  HelloLimits hellos;
 };
 
 /// Passes each speaker's sound to the others in the same game or group, over UDP. Serves on a

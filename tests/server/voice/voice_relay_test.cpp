@@ -1,9 +1,16 @@
 #include <QNetworkDatagram>
 #include <QUdpSocket>
+#include <atomic>
+#include <thread>
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "base/atomic_file.h"
+#include "base/secure_random.h"
 #include "base/voice_session.h"
 #include "base/voice_token.h"
 #include "support/temp_folder.h"
@@ -21,11 +28,15 @@ const std::string SEMINAR = "channel-workshop-1-100";
 /// Speaks the voice protocol by hand.
 class Phone {
  public:
-  explicit Phone(const VoiceStage& _stage) : relayKey(_stage.keys.relay.publicKey) {
+  explicit Phone(const VoiceStage& _stage, const QHostAddress& _from = QHostAddress::LocalHost)
+      : relayKey(_stage.keys.relay.publicKey) {
+    socket.bind(_from);
     socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(_stage.relay.Port()));
   }
 
   void Write(std::string_view _packet) { socket.write(_packet.data(), std::ssize(_packet)); }
+
+  bool HasAnswer() const { return socket.hasPendingDatagrams(); }
 
   std::string Read() {
     if (!WaitFor([&] { return socket.hasPendingDatagrams(); }))
@@ -34,13 +45,23 @@ class Phone {
   }
 
   bool LogIn(std::string_view _token, std::string_view _clientID) {
-    const VoiceKeyPair keys = VoiceKeyPair::Generate();
-    hello = SealHello(_token, _clientID, keys, relayKey);
+    Hello(_token, _clientID);
     Write(hello);
+    return Welcomed();
+  }
+
+  /// Makes a hello, and keys for the session that it asks for.
+  void Hello(std::string_view _token, std::string_view _clientID) {
+    appKeys = VoiceKeyPair::Generate();
+    hello = SealHello(_token, _clientID, appKeys, relayKey);
+  }
+
+  /// Reads the answer to the hello.
+  bool Welcomed() {
     const std::string answer = Read();
     EXPECT_LE(answer.size(), hello.size());
-    const VoiceWelcome welcome = OpenWelcome(answer, keys, relayKey).value();
-    session = VoiceSession::Start(VoiceSession::End::APP, welcome.sessionID, keys,
+    const VoiceWelcome welcome = OpenWelcome(answer, appKeys, relayKey).value();
+    session = VoiceSession::Start(VoiceSession::End::APP, welcome.sessionID, appKeys,
                                   welcome.relaySessionKey);
     return welcome.sessionID != VoiceWelcome::REFUSED;
   }
@@ -76,6 +97,7 @@ class Phone {
 
   QUdpSocket socket;
   VoiceKey relayKey;
+  VoiceKeyPair appKeys;
   std::string hello;
   std::optional<VoiceSession> session;
   VoiceStay stay;
@@ -202,6 +224,84 @@ TEST_F(VoiceRelayTest, ARecordedSessionPlayedAgainSaysNothingAndDisplacesNobody)
   ada.Write(oldSpeech);
   ada.Say("today");
   EXPECT_THAT(bo.Heard(), ElementsAre("seg1-user1: today"));
+}
+
+/// Sends datagrams that begin like a hello, from many loopback addresses of its own, at a steady
+/// rate, until it is destroyed or has sent its share.
+class JunkFlood {
+ public:
+  JunkFlood(int _relayPort, int _addresses, int _perSecond, int _most) {
+    for (int index = 0; index < _addresses; ++index) {
+      const int socket = ::socket(AF_INET, SOCK_DGRAM, 0);
+      sockaddr_in from{.sin_family = AF_INET};
+      from.sin_addr.s_addr = htonl((127U << 24) | (1U << 16) | static_cast<uint32_t>(index + 1));
+      if (socket < 0 || bind(socket, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0)
+        throw std::runtime_error("cannot bind a flooding address");
+      sockets.push_back(socket);
+    }
+    relay.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    relay.sin_port = htons(static_cast<uint16_t>(_relayPort));
+    for (std::string& packet : junk) {
+      packet = '\x01' + SecureRandomText("abcdefghijklmnopqrstuvwxyz", 180);
+    }
+    thread = std::jthread([=, this](std::stop_token _stop) { Run(_stop, _perSecond, _most); });
+  }
+
+  ~JunkFlood() {
+    thread.request_stop();
+    thread.join();
+    for (const int socket : sockets) close(socket);
+  }
+
+  std::atomic<int> sent = 0;
+
+ private:
+  void Run(const std::stop_token& _stop, int _perSecond, int _most) {
+    constexpr int TICKS_PER_SECOND = 100;
+    auto tick = std::chrono::steady_clock::now();
+    while (!_stop.stop_requested() && sent < _most) {
+      for (int i = 0; i < _perSecond / TICKS_PER_SECOND; ++i) {
+        const std::string& packet = junk.at(static_cast<size_t>(sent) % junk.size());
+        sendto(sockets.at(static_cast<size_t>(sent) % sockets.size()), packet.data(), packet.size(),
+               0, reinterpret_cast<const sockaddr*>(&relay), sizeof relay);
+        ++sent;
+      }
+      tick += std::chrono::milliseconds(1000 / TICKS_PER_SECOND);
+      std::this_thread::sleep_until(tick);
+    }
+  }
+
+  std::vector<int> sockets;
+  sockaddr_in relay{.sin_family = AF_INET};
+  std::array<std::string, 64> junk;
+  std::jthread thread;
+};
+
+TEST_F(VoiceRelayTest, LogInsGetThroughAFloodOfJunkFromForgedAddresses) {
+  JunkFlood flood(relay.Port(), 1'500, 9'000, 75'000);
+  ASSERT_TRUE(WaitFor([&] { return flood.sent >= 50'000; }));
+
+  // Players on addresses of their own, each sending its hello a second time if it goes unanswered.
+  std::vector<std::unique_ptr<Phone>> waiting;
+  for (int userID = 1; userID <= 12; ++userID) {
+    Seat(userID, {});
+    waiting.push_back(
+        std::make_unique<Phone>(*this, QHostAddress(QString("127.2.0.%1").arg(userID))));
+    waiting.back()->Hello(Token(userID), ClientID(userID));
+  }
+  int welcomed = 0;
+  for (int round = 0; round < 2 && !waiting.empty(); ++round) {
+    for (const auto& phone : waiting) phone->Write(phone->hello);
+    (void)WaitFor(
+        [&] {
+          return std::ranges::all_of(waiting,
+                                     [](const auto& _phone) { return _phone->HasAnswer(); });
+        },
+        std::chrono::milliseconds(700));
+    welcomed += static_cast<int>(std::erase_if(
+        waiting, [](const auto& _phone) { return _phone->HasAnswer() && _phone->Welcomed(); }));
+  }
+  EXPECT_EQ(welcomed, 12) << "with " << flood.sent << " junk datagrams sent";
 }
 
 TEST(VoiceSessionTest, APacketOlderThanTheWindowIsRefused) {
