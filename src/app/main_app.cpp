@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "platform/preferences.h"
+#include "shell/news.h"
 #include "shell/shell_services.h"
 
 namespace piecemeal {
@@ -41,6 +42,7 @@ Main::Main(const Platform& _platform, AppSettings _settings)
   workshops->Wire(*this);
   friends->Wire(*this);
   accounts->Wire(*this);
+  QObject::connect(&shell.news, &News::populateUI, [this] { PopulateUI(); });
   tasks.Start(Start());
 }
 
@@ -57,6 +59,14 @@ Task Main::Start() {
   accounts->Start();
   shell.rating.Initialize();
   shell.connectTask.Connect();
+}
+
+void Main::PopulateUI() {
+  catalogue->libraryPage.Populate();
+  catalogue->myPuzzlesPage.Populate();
+  friends->joinPage.Populate();
+  workshops->directory.Populate();
+  catalogue->customPuzzlesPage.Populate();
 }
 
 void Main::Frame() {

@@ -51,6 +51,8 @@ class Main {
  private:
   Task Start();
   Task Quit_Coroutine();
+  /// Rebuilds the five list pages from the shared state, in a fixed order.
+  void PopulateUI();
   void AdvanceClock();
   void Resume(double _secondsAway);
   void Update();

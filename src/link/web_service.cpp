@@ -49,8 +49,8 @@ TaskOf<Reply> WebService::PostForm(const QString& _endpoint, const Params& _para
 }
 
 TaskOf<Reply> WebService::PostMultipart(const QString& _endpoint, const Params& _params,
-                                        Progress _progress) {
-  return RequestFromWeb(Post(HttpRequest::Method::Multipart, _endpoint, _params),
+                                        Progress _progress, Identifiers _identifiers) {
+  return RequestFromWeb(Post(HttpRequest::Method::Multipart, _endpoint, _params, _identifiers),
                         ReplyHeading(_endpoint), std::move(_progress));
 }
 
@@ -73,13 +73,19 @@ QString WebService::EndpointUrl(const QString& _endpoint) const {
 }
 
 HttpRequest WebService::Post(HttpRequest::Method _method, const QString& _endpoint,
-                             const Params& _params) {
+                             const Params& _params, Identifiers _identifiers) {
   HttpRequest request{.url = EndpointUrl(_endpoint), .method = _method};
-  request.fields = {Param("unique_id", identity.GetClientID()),
-                    Param("account_id", identity.GetAccountID())};
-  if (_method == HttpRequest::Method::Multipart && request.fields.back().value.empty()) {
-    request.fields.pop_back();
+  std::vector<HttpField> identifiers = {Param("unique_id", identity.GetClientID()),
+                                        Param("account_id", identity.GetAccountID())};
+  if (_identifiers == Identifiers::LAST) {
+    request.fields.assign(_params.begin(), _params.end());
+    request.fields.insert(request.fields.end(), identifiers.begin(), identifiers.end());
+    return request;
   }
+  if (_method == HttpRequest::Method::Multipart && identifiers.back().value.empty()) {
+    identifiers.pop_back();
+  }
+  request.fields = identifiers;
   request.fields.insert(request.fields.end(), _params.begin(), _params.end());
   return request;
 }

@@ -46,9 +46,12 @@ class WebService {
   /// The address that `Get` asks.
   QString QueryUrl(const QString& _endpoint, const Params& _params) const;
   TaskOf<Reply> PostForm(const QString& _endpoint, const Params& _params = {});
-  /// A guest's empty account id gets no part.
+  /// Where a multipart request carries the identifiers: before the caller's parts, where a guest's
+  /// empty account id gets no part, or after them, both always.
+  enum class Identifiers { FIRST, LAST };
   TaskOf<Reply> PostMultipart(const QString& _endpoint, const Params& _params,
-                              Progress _progress = {});
+                              Progress _progress = {},
+                              Identifiers _identifiers = Identifiers::FIRST);
   /// Gets a path under the base URL, such as "ranks.json", without the identifiers.
   TaskOf<Reply> GetAnonymously(const QString& _path, const Params& _params = {});
 
@@ -61,7 +64,8 @@ class WebService {
 
  private:
   QString EndpointUrl(const QString& _endpoint) const;
-  HttpRequest Post(HttpRequest::Method _method, const QString& _endpoint, const Params& _params);
+  HttpRequest Post(HttpRequest::Method _method, const QString& _endpoint, const Params& _params,
+                   Identifiers _identifiers = Identifiers::FIRST);
   /// `_heading` comes before the reply's body in the log.
   TaskOf<Reply> RequestFromWeb(HttpRequest _request, std::string_view _heading,
                                Progress _progress = {});

@@ -125,7 +125,8 @@ TaskOf<std::optional<QString>> PictureIntake::AskForFile() {
   co_return answer->toLocalFile();
 }
 
-TaskOf<Reply> PictureIntake::Upload(QString _endpoint, Params _fields, QImage _picture) {
+TaskOf<Reply> PictureIntake::Upload(QString _endpoint, Params _fields, QImage _picture,
+                                    WebService::Identifiers _identifiers) {
   ProgressOverlay& overlay = shell.progressOverlay;
   overlay.Show();
   const QScopeGuard hideOverlay([&overlay] { overlay.Hide(); });
@@ -135,7 +136,8 @@ TaskOf<Reply> PictureIntake::Upload(QString _endpoint, Params _fields, QImage _p
 
   overlay.DisplayProgress(0);
   Reply reply = co_await shell.web.PostMultipart(
-      _endpoint, _fields, [&overlay](float _sent) { overlay.DisplayProgress(_sent); });
+      _endpoint, _fields, [&overlay](float _sent) { overlay.DisplayProgress(_sent); },
+      _identifiers);
   // The body of an error status may come from a proxy, and says nothing about the picture.
   if (reply.http.IsHttpError()) co_return Reply({.status = reply.http.status});
   co_return reply;

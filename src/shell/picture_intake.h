@@ -35,7 +35,8 @@ class PictureIntake : public QObject {
   TaskOf<QImage> Choose(int _minDim);
 
   /// Posts the picture, as a PNG file, after the given fields.
-  TaskOf<Reply> Upload(QString _endpoint, Params _fields, QImage _picture);
+  TaskOf<Reply> Upload(QString _endpoint, Params _fields, QImage _picture,
+                       WebService::Identifiers _identifiers = WebService::Identifiers::FIRST);
 
   /// Where the picker starts.
   static QUrl PicturesFolder();

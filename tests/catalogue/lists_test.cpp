@@ -1,5 +1,8 @@
+#include "app/features/friends_feature.h"
+#include "app/features/workshops_feature.h"
 #include "catalogue/catalogue_fixture.h"
 #include "shell/navigator.h"
+#include "shell/state/invitation_inbox.h"
 
 namespace piecemeal {
 namespace {
@@ -24,6 +27,33 @@ TEST_F(Library, ListsWhatIsOnOfferByOrderThenActivationThenArrival) {
   emit shell.news.populateUI();
   EXPECT_THAT(IDs(pages.libraryPage.Rows()), ElementsAre(7, 6, 3, 2, 1));
   EXPECT_FALSE((*pages.libraryPage.Rows())[0].IsDeletable());
+}
+
+TEST_F(Library, EveryListIsRebuiltInTheOrderOfTheMenu) {
+  KnowPuzzle(8, app.UserID());
+  KnowInstance(20);
+  const auto invitation = std::make_shared<PuzzleInstanceInfo>();
+  invitation->id = 30;
+  invitation->puzzle_id = puzzle;
+  invitation->width = invitation->height = 10;
+  shell.invitations.puzzle_invitation_list.push_back(invitation);
+  shell.registry.workshop_record_list.emplace_back(9, "Club", app.UserID(), 0);
+  emit shell.news.populateUI();
+
+  std::vector<std::string> rebuilt;
+  const std::pair<const char*, RowList*> LISTS[] = {
+      {"CustomPuzzles", pages.customPuzzlesPage.Rows()},
+      {"Workshops", app.App().workshops->directory.Rows()},
+      {"Join", app.App().friends->joinPage.Rows()},
+      {"MyPuzzles", pages.myPuzzlesPage.Rows()},
+      {"Library", pages.libraryPage.Rows()},
+  };
+  for (const auto& [name, rows] : LISTS) {
+    QObject::connect(rows, &QAbstractItemModel::modelAboutToBeReset,
+                     [&rebuilt, name] { rebuilt.emplace_back(name); });
+  }
+  emit shell.news.populateUI();
+  EXPECT_THAT(rebuilt, ElementsAre("Library", "MyPuzzles", "Join", "Workshops", "CustomPuzzles"));
 }
 
 TEST_F(Library, BackSkipsThePagesThatWereOpenedFromHere) {

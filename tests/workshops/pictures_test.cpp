@@ -124,6 +124,10 @@ TEST_F(Pictures, ARefusedUploadAddsNoRow) {
   UploadPicture({1, 1});
   EXPECT_EQ(host.app.Dialog(), host.app.Text("Messages/error_uploading_image"));
   EXPECT_THAT(Listed(), IsEmpty());
+  const HttpRequest upload = host.app.http.Requests("upload_workshop_image").at(0);
+  QStringList parts;
+  for (const HttpField& part : upload.fields) parts << part.name;
+  EXPECT_EQ(parts.join(' '), "workshop_id imageUpload unique_id account_id");
 }
 
 }  // namespace

@@ -30,11 +30,8 @@ void CatalogueFeature::Wire(Main& _main) {
                    &QorMainPage::Layout);
   QObject::connect(&shell.language, &Language::languageChanged, &homePage, &QorMainPage::Layout);
 
-  QObject::connect(news, &News::populateUI, &libraryPage, &LibraryPage::Populate);
-  QObject::connect(news, &News::populateUI, &customPuzzlesPage, &CustomPuzzlesPage::Populate);
   QObject::connect(news, &News::startPageOpened, &startPage, &StartPage::Init);
 
-  QObject::connect(news, &News::populateUI, &myPuzzlesPage, &MyPuzzlesPage::Populate);
   QObject::connect(news, &News::puzzlePlayed, &myPuzzlesPage, &MyPuzzlesPage::Populate);
   QObject::connect(news, &News::puzzleFinished, &myPuzzlesPage, &MyPuzzlesPage::Populate);
   QObject::connect(news, &News::instanceUpdated, &myPuzzlesPage,

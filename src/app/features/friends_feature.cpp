@@ -25,7 +25,6 @@ void FriendsFeature::Wire(Main& _main) {
 
   QObject::connect(&_main.shell.news, &News::removeFriendRequested, &friendEvents,
                    &FriendEvents::RemoveFriend);
-  QObject::connect(&_main.shell.news, &News::populateUI, &joinPage, &JoinPage::Populate);
 
   const Play& play = *_main.play;
   QObject::connect(&play.current, &CurrentPuzzle::Opened, &friendsPage, &FriendsPage::Initialize);

@@ -19,7 +19,6 @@ WorkshopsFeature::WorkshopsFeature(Main& _main)
 void WorkshopsFeature::Wire(Main& _main) {
   using Membership = WorkshopMembership;
   const News* news = &_main.shell.news;
-  QObject::connect(news, &News::populateUI, &directory, &WorkshopsPage::Populate);
   QObject::connect(news, &News::enterWorkshopRequested, &membership, &Membership::EnterWorkshop);
   QObject::connect(news, &News::exitWorkshopRequested, &membership, &Membership::ExitWorkshop);
   QObject::connect(&_main.shell.navigator, &Navigator::pageCutOut, &membership,

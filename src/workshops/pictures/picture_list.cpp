@@ -83,7 +83,8 @@ Task PictureList::UploadImage(int _workshopID) {
   const QImage picture = co_await intake.Choose(MIN_DIM);
   if (picture.isNull()) co_return;
   const Reply reply =
-      co_await intake.Upload("upload_workshop_image", {{"workshop_id", _workshopID}}, picture);
+      co_await intake.Upload("upload_workshop_image", {{"workshop_id", _workshopID}}, picture,
+                             WebService::Identifiers::LAST);
   if (shell.replies.Accept(reply, {}, Unlisted::ShowTerm("Messages/error_uploading_image")))
     AddImageEntry(reply["url"].Text(), Origin::New);
 }
