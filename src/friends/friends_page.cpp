@@ -132,13 +132,14 @@ void FriendsPage::OnClick_Back() { shell.navigator.NavigateToPage(PageId::Puzzle
 void FriendsPage::OnClick_Remove(int _userID, const QString& _username) {
   const InstanceRef& instance = shell.current.puzzleInstance;
   if (!instance) return;
-  if (Contains(instance->players, _userID)) {
-    removal.ConfirmRemovePlayer(
-        _userID, shell.Translate("Messages/confirm_remove_from_puzzle", {{"username", _username}}));
-  } else if (Contains(instance->invited, _userID)) {
+  // Someone who joined while still listed as invited is asked about as invited.
+  if (Contains(instance->invited, _userID)) {
     shell.requestor.Confirm(
         REMOVE_INVITATION, _userID, this,
         shell.Translate("Messages/confirm_cancel_invitation", {{"username", _username}}));
+  } else if (Contains(instance->players, _userID)) {
+    removal.ConfirmRemovePlayer(
+        _userID, shell.Translate("Messages/confirm_remove_from_puzzle", {{"username", _username}}));
   }
 }
 

@@ -108,6 +108,19 @@ TEST_F(Invitations, CancellingAndDecliningReachEveryoneAndBringTheFriendBack) {
   EXPECT_THAT(Names(Friends(host).FriendRows()), ElementsAre("Zoe"));
 }
 
+TEST_F(Invitations, AnInvitedPlayerIsAskedAboutAsInvited) {
+  const InstanceRef instance = host.app.GetShell().current.puzzleInstance;
+  instance->players.push_back(77);
+  instance->invited.push_back(77);
+  host.app.GetShell().registry.usernameMap[77] = "Kim";
+  Friends(host).Initialize();
+  Friends(host)
+      .PlayingRows()
+      ->Find([](const FriendName& _row) { return _row.entry.userID == 77; })
+      ->OnClick_Remove();
+  EXPECT_EQ(host.app.Dialog(), "Cancel the invitation to Kim?");
+}
+
 TEST_F(Invitations, ARefusalIsExplainedAndKeepsWhatWasTyped) {
   Invite("bob");
   const std::pair<const char*, const char*> CASES[] = {
