@@ -433,6 +433,7 @@
 <message id="Tutorial/tutorial_zoom_mobile"><source/><translation>ዝርዝሩን ለማየት በማሸብለል ወይም በመቆንጠጥ ያጉሉ፤ ሁሉንም ቁርጥራጮች ለማየት ያሳንሱ።</translation></message>
 <message id="Voice/lower_hand"><source/><translation>እጅዎን ያውርዱ</translation></message>
 <message id="Voice/mute"><source/><translation>ማይክሮፎንዎን ያጥፉ</translation></message>
+<message id="Voice/no_microphone"><source/><translation>ማይክሮፎን አልተገኘም</translation></message>
 <message id="Voice/raise_hand"><source/><translation>እጅዎን ያውጡ</translation></message>
 <message id="Voice/unmute"><source/><translation>ማይክሮፎንዎን ያብሩ</translation></message>
 <message id="Workshop Page/add"><source/><translation>አክል</translation></message>

@@ -433,6 +433,7 @@
 <message id="Tutorial/tutorial_zoom_mobile"><source/><translation>Zoome mit dem Mausrad oder zwei Fingern an die Details heran – und wieder heraus, um alle Teile zu sehen.</translation></message>
 <message id="Voice/lower_hand"><source/><translation>Hand senken</translation></message>
 <message id="Voice/mute"><source/><translation>Mikrofon ausschalten</translation></message>
+<message id="Voice/no_microphone"><source/><translation>Kein Mikrofon gefunden</translation></message>
 <message id="Voice/raise_hand"><source/><translation>Hand heben</translation></message>
 <message id="Voice/unmute"><source/><translation>Mikrofon einschalten</translation></message>
 <message id="Workshop Page/add"><source/><translation>Hinzufügen</translation></message>

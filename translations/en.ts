@@ -403,6 +403,7 @@
 <message id="Start Page/start_and_invite"><source/><translation>Start and invite</translation></message>
 <message id="Voice/lower_hand"><source/><translation>Lower your hand</translation></message>
 <message id="Voice/mute"><source/><translation>Mute your microphone</translation></message>
+<message id="Voice/no_microphone"><source/><translation>No microphone found</translation></message>
 <message id="Voice/raise_hand"><source/><translation>Raise your hand</translation></message>
 <message id="Voice/unmute"><source/><translation>Unmute your microphone</translation></message>
 <message id="Workshop Page/add"><source/><translation>Add</translation></message>

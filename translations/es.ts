@@ -433,6 +433,7 @@
 <message id="Tutorial/tutorial_zoom_mobile"><source/><translation>Usa la rueda o pellizca para acercarte a los detalles, y aléjate para ver todas las piezas.</translation></message>
 <message id="Voice/lower_hand"><source/><translation>Bajar la mano</translation></message>
 <message id="Voice/mute"><source/><translation>Silenciar tu micrófono</translation></message>
+<message id="Voice/no_microphone"><source/><translation>No se ha encontrado ningún micrófono</translation></message>
 <message id="Voice/raise_hand"><source/><translation>Levantar la mano</translation></message>
 <message id="Voice/unmute"><source/><translation>Activar tu micrófono</translation></message>
 <message id="Workshop Page/add"><source/><translation>Añadir</translation></message>

@@ -433,6 +433,7 @@
 <message id="Tutorial/tutorial_zoom_mobile"><source/><translation>Utilisez la molette ou pincez pour zoomer sur les détails, puis dézoomez pour voir toutes les pièces.</translation></message>
 <message id="Voice/lower_hand"><source/><translation>Baisser la main</translation></message>
 <message id="Voice/mute"><source/><translation>Couper votre micro</translation></message>
+<message id="Voice/no_microphone"><source/><translation>Aucun micro trouvé</translation></message>
 <message id="Voice/raise_hand"><source/><translation>Lever la main</translation></message>
 <message id="Voice/unmute"><source/><translation>Rétablir votre micro</translation></message>
 <message id="Workshop Page/add"><source/><translation>Ajouter</translation></message>

@@ -433,6 +433,7 @@
 <message id="Tutorial/tutorial_zoom_mobile"><source/><translation>स्क्रॉल या पिंच से बारीकियाँ देखने के लिए ज़ूम इन करें, और सारे टुकड़े देखने के लिए ज़ूम आउट।</translation></message>
 <message id="Voice/lower_hand"><source/><translation>हाथ नीचे करें</translation></message>
 <message id="Voice/mute"><source/><translation>माइक बंद करें</translation></message>
+<message id="Voice/no_microphone"><source/><translation>कोई माइक्रोफ़ोन नहीं मिला</translation></message>
 <message id="Voice/raise_hand"><source/><translation>हाथ उठाएँ</translation></message>
 <message id="Voice/unmute"><source/><translation>माइक चालू करें</translation></message>
 <message id="Workshop Page/add"><source/><translation>जोड़ें</translation></message>

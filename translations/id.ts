@@ -433,6 +433,7 @@
 <message id="Tutorial/tutorial_zoom_mobile"><source/><translation>Gulir atau cubit untuk memperbesar detail, lalu perkecil untuk melihat semua keping.</translation></message>
 <message id="Voice/lower_hand"><source/><translation>Turunkan tangan</translation></message>
 <message id="Voice/mute"><source/><translation>Matikan mikrofon</translation></message>
+<message id="Voice/no_microphone"><source/><translation>Mikrofon tidak ditemukan</translation></message>
 <message id="Voice/raise_hand"><source/><translation>Angkat tangan</translation></message>
 <message id="Voice/unmute"><source/><translation>Nyalakan mikrofon</translation></message>
 <message id="Workshop Page/add"><source/><translation>Tambah</translation></message>

@@ -433,6 +433,7 @@
 <message id="Tutorial/tutorial_zoom_mobile"><source/><translation>Usa la rotellina o pizzica per ingrandire i dettagli, e allontanati per vedere tutti i pezzi.</translation></message>
 <message id="Voice/lower_hand"><source/><translation>Abbassa la mano</translation></message>
 <message id="Voice/mute"><source/><translation>Spegni il microfono</translation></message>
+<message id="Voice/no_microphone"><source/><translation>Nessun microfono trovato</translation></message>
 <message id="Voice/raise_hand"><source/><translation>Alza la mano</translation></message>
 <message id="Voice/unmute"><source/><translation>Accendi il microfono</translation></message>
 <message id="Workshop Page/add"><source/><translation>Aggiungi</translation></message>

@@ -433,6 +433,7 @@
 <message id="Tutorial/tutorial_zoom_mobile"><source/><translation>スクロールやピンチで、拡大して細部を見たり、縮小して全体を見たりできます。</translation></message>
 <message id="Voice/lower_hand"><source/><translation>手を下ろす</translation></message>
 <message id="Voice/mute"><source/><translation>マイクをミュート</translation></message>
+<message id="Voice/no_microphone"><source/><translation>マイクが見つかりません</translation></message>
 <message id="Voice/raise_hand"><source/><translation>手を挙げる</translation></message>
 <message id="Voice/unmute"><source/><translation>マイクのミュートを解除</translation></message>
 <message id="Workshop Page/add"><source/><translation>追加</translation></message>

@@ -433,6 +433,7 @@
 <message id="Tutorial/tutorial_zoom_mobile"><source/><translation>스크롤하거나 두 손가락으로 확대해 자세히 보고, 축소해 전체를 보세요.</translation></message>
 <message id="Voice/lower_hand"><source/><translation>손 내리기</translation></message>
 <message id="Voice/mute"><source/><translation>마이크 끄기</translation></message>
+<message id="Voice/no_microphone"><source/><translation>마이크를 찾을 수 없습니다</translation></message>
 <message id="Voice/raise_hand"><source/><translation>손 들기</translation></message>
 <message id="Voice/unmute"><source/><translation>마이크 켜기</translation></message>
 <message id="Workshop Page/add"><source/><translation>추가</translation></message>

@@ -433,6 +433,7 @@
 <message id="Tutorial/tutorial_zoom_mobile"><source/><translation>Tatal atau cubit untuk zum masuk pada butiran, dan zum keluar untuk melihat semua kepingan.</translation></message>
 <message id="Voice/lower_hand"><source/><translation>Turunkan tangan</translation></message>
 <message id="Voice/mute"><source/><translation>Redam mikrofon anda</translation></message>
+<message id="Voice/no_microphone"><source/><translation>Mikrofon tidak dijumpai</translation></message>
 <message id="Voice/raise_hand"><source/><translation>Angkat tangan</translation></message>
 <message id="Voice/unmute"><source/><translation>Nyahredam mikrofon anda</translation></message>
 <message id="Workshop Page/add"><source/><translation>Tambah</translation></message>

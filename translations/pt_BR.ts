@@ -433,6 +433,7 @@
 <message id="Tutorial/tutorial_zoom_mobile"><source/><translation>Role ou faça o gesto de pinça para ver os detalhes de perto, e afaste para ver todas as peças.</translation></message>
 <message id="Voice/lower_hand"><source/><translation>Abaixar a mão</translation></message>
 <message id="Voice/mute"><source/><translation>Silenciar seu microfone</translation></message>
+<message id="Voice/no_microphone"><source/><translation>Nenhum microfone encontrado</translation></message>
 <message id="Voice/raise_hand"><source/><translation>Levantar a mão</translation></message>
 <message id="Voice/unmute"><source/><translation>Ativar seu microfone</translation></message>
 <message id="Workshop Page/add"><source/><translation>Adicionar</translation></message>

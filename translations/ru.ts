@@ -433,6 +433,7 @@
 <message id="Tutorial/tutorial_zoom_mobile"><source/><translation>Колесом мыши или двумя пальцами приближайте стол, чтобы разглядеть мелочи, и отдаляйте, чтобы видеть все детали.</translation></message>
 <message id="Voice/lower_hand"><source/><translation>Опустить руку</translation></message>
 <message id="Voice/mute"><source/><translation>Выключить микрофон</translation></message>
+<message id="Voice/no_microphone"><source/><translation>Микрофон не найден</translation></message>
 <message id="Voice/raise_hand"><source/><translation>Поднять руку</translation></message>
 <message id="Voice/unmute"><source/><translation>Включить микрофон</translation></message>
 <message id="Workshop Page/add"><source/><translation>Добавить</translation></message>

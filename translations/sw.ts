@@ -433,6 +433,7 @@
 <message id="Tutorial/tutorial_zoom_mobile"><source/><translation>Zungusha gurudumu au bana vidole ili kukuza, kisha punguza ili kuona vipande vyote.</translation></message>
 <message id="Voice/lower_hand"><source/><translation>Shusha mkono wako</translation></message>
 <message id="Voice/mute"><source/><translation>Zima maikrofoni yako</translation></message>
+<message id="Voice/no_microphone"><source/><translation>Hakuna maikrofoni iliyopatikana</translation></message>
 <message id="Voice/raise_hand"><source/><translation>Inua mkono wako</translation></message>
 <message id="Voice/unmute"><source/><translation>Washa maikrofoni yako</translation></message>
 <message id="Workshop Page/add"><source/><translation>Ongeza</translation></message>

@@ -433,6 +433,7 @@
 <message id="Tutorial/tutorial_zoom_mobile"><source/><translation>滚动滚轮或双指捏合，放大看细节，缩小看全局。</translation></message>
 <message id="Voice/lower_hand"><source/><translation>放下手</translation></message>
 <message id="Voice/mute"><source/><translation>关闭麦克风</translation></message>
+<message id="Voice/no_microphone"><source/><translation>未找到麦克风</translation></message>
 <message id="Voice/raise_hand"><source/><translation>举手</translation></message>
 <message id="Voice/unmute"><source/><translation>打开麦克风</translation></message>
 <message id="Workshop Page/add"><source/><translation>添加</translation></message>

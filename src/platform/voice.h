@@ -51,6 +51,9 @@ class VoiceClient {
   virtual bool SetLocalMute(const std::string& _accountName, bool _muted) = 0;
   /// A muted microphone is closed.
   virtual void SetInputMuted(bool _muted) = 0;
+  /// The microphone is tried in a channel whenever it is not muted, and this holds what was last
+  /// found. False until then.
+  [[nodiscard]] virtual bool MicrophoneMissing() const = 0;
 
   virtual void RunOnce() = 0;
 };

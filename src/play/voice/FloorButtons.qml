@@ -15,12 +15,16 @@ Row {
     spacing: Theme.small
 
     TableButton {
+        // Without a microphone there is nothing to mute, and the button says why.
+        readonly property bool missing: buttons.floor.microphoneMissing
+
         visible: buttons.company
         kind: buttons.kind
-        checked: buttons.floor.voiceMuted
-        iconName: checked ? "mic-mute-fill" : "mic-fill"
-        text: Terms.get(checked ? "Voice/unmute" : "Voice/mute")
-        onClicked: buttons.floor.OnClick_Mute(true)
+        checked: buttons.floor.voiceMuted && !missing
+        opacity: missing ? 0.6 : 1
+        iconName: missing ? "mic-mute" : checked ? "mic-mute-fill" : "mic-fill"
+        text: Terms.get(missing ? "Voice/no_microphone" : checked ? "Voice/unmute" : "Voice/mute")
+        onClicked: if (!missing) buttons.floor.OnClick_Mute(true)
     }
     TableButton {
         visible: buttons.floor.handButtonShown

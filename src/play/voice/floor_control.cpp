@@ -73,6 +73,7 @@ FloorControl::FloorControl(Shell& _shell, const JoinAttempt& _attempt, NameTags 
     shell.events.On(OrderOf(command).event,
                     [this, command](const Json& _event) { OrderReceived(command, _event); });
   }
+  connect(&voice, &VoiceChat::microphoneMissingChanged, this, &FloorControl::changed);
 }
 
 // The user's own microphone and hand.
@@ -185,6 +186,8 @@ void FloorControl::OrderReceived(Command _command, const Json& _eventNode) {
 // What the buttons show.
 
 bool FloorControl::VoiceMuted() const { return shell.userFlags.voiceMuted; }
+
+bool FloorControl::MicrophoneMissing() const { return voice.MicrophoneMissing(); }
 
 bool FloorControl::HandRaised() const { return shell.userFlags.handRaised; }
 

@@ -23,6 +23,7 @@ class FloorControl : public QObject {
   Q_PROPERTY(bool voiceMuted READ VoiceMuted NOTIFY changed)
   Q_PROPERTY(bool handRaised READ HandRaised NOTIFY changed)
   Q_PROPERTY(bool handButtonShown READ HandButtonShown NOTIFY changed)
+  Q_PROPERTY(bool microphoneMissing READ MicrophoneMissing NOTIFY changed)
 
  public:
   /// What each user has on or off, and announces to the others.
@@ -47,6 +48,8 @@ class FloorControl : public QObject {
   void SendToEverybody(Command _command);
 
   bool VoiceMuted() const;
+  /// Then the mute button has nothing to mute.
+  bool MicrophoneMissing() const;
   bool HandRaised() const;
   /// Hands are for workshops and custom puzzles.
   bool HandButtonShown() const;

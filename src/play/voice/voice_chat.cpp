@@ -58,6 +58,9 @@ void VoiceChat::SetPaused(bool _paused) {
 void VoiceChat::Update() {
   if (!voiceClient) return;
   voiceClient->RunOnce();
+  if (std::exchange(microphoneMissing, voiceClient->MicrophoneMissing()) != microphoneMissing) {
+    emit microphoneMissingChanged();
+  }
   if (shell.clock.UnscaledTime() - prevCheckVoiceStatusTime <= CHECK_PERIOD) return;
   UpdateVoiceStatus();
   prevCheckVoiceStatusTime = shell.clock.UnscaledTime();

@@ -18,6 +18,8 @@ struct Shell;
 /// Keeps the user in the voice channel of the puzzle or workshop that they share with others, and
 /// shows who is speaking. Nothing that goes wrong here reaches the user.
 class VoiceChat : public QObject, private VoiceListener {
+  Q_OBJECT
+
  public:
   static constexpr double CHECK_PERIOD = 1;
   static constexpr std::chrono::hours TOKEN_LIFETIME{48};
@@ -39,6 +41,11 @@ class VoiceChat : public QObject, private VoiceListener {
 
   /// The channel in which sound flows now, or empty.
   std::string ConnectedChannel() const;
+  /// The device has no microphone that voice chat could open.
+  bool MicrophoneMissing() const { return microphoneMissing; }
+
+ signals:
+  void microphoneMissingChanged();
 
  private:
   void ConnectReplyRead(const Json& _reply);
@@ -69,6 +76,7 @@ class VoiceChat : public QObject, private VoiceListener {
   bool failing = false;
   /// Whose tags may be lit.
   std::set<int> speakers;
+  bool microphoneMissing = false;
   /// Made at the first join.
   std::unique_ptr<VoiceClient> voiceClient;
 };

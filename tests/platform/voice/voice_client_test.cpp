@@ -105,6 +105,8 @@ TEST_F(VoiceLayer, MissingDevicesCostOneLineEachAndNothingMore) {
   const QString text = QString::fromStdString(log.Text());
   EXPECT_EQ(text.count("Voice chat found no microphone."), 1);
   EXPECT_EQ(text.count("Voice chat found no microphone or speaker."), 1);
+  EXPECT_FALSE(ada.client->MicrophoneMissing());
+  EXPECT_TRUE(bo.client->MicrophoneMissing() && cy.client->MicrophoneMissing());
 }
 
 TEST_F(VoiceLayer, RefusalsAndBeingPutOutShowInTheStates) {

@@ -9,6 +9,7 @@
 #include "support/voice/simulated_audio.h"
 #include "support/voice/tones.h"
 #include "support/wait_for.h"
+#include "support/window/test_window.h"
 
 namespace piecemeal {
 namespace {
@@ -99,6 +100,19 @@ TEST_F(Voices, TheMicrophoneIsClosedWithoutCompanyAndWhenMutedBeforehand) {
   PlayOf(bob).session.ExitPuzzle();
   EXPECT_TRUE(Eventually([&] { return !Audio(ann).IsMicrophoneOpen(); }));
   EXPECT_EQ(PlayOf(bob).voice.ConnectedChannel(), "");
+}
+
+TEST_F(Voices, TheMuteButtonTellsOfAMissingMicrophone) {
+  Audio(bob).hasMicrophone = false;
+  StartTable(ann);
+  JoinTable(bob, ann);
+  ASSERT_TRUE(ReachesChannel(bob, ChannelOf(ann)));
+  EXPECT_TRUE(Eventually([&] { return PlayOf(bob).floor.MicrophoneMissing(); }));
+  EXPECT_FALSE(PlayOf(ann).floor.MicrophoneMissing());
+
+  TestWindow window(*this, bob);
+  EXPECT_TRUE(window.Shows(bob.Text("Voice/no_microphone")));
+  EXPECT_FALSE(window.Shows(bob.Text("Voice/mute")));
 }
 
 TEST_F(Voices, ALocalMuteOutlastsLeavingAndComingBack) {

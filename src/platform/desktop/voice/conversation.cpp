@@ -63,7 +63,7 @@ void Conversation::PlayDueFrames(Time _now) {
 }
 
 std::string Conversation::MissingDevices() const {
-  const bool lacksMicrophone = !inputMuted && !microphone;
+  const bool lacksMicrophone = LacksMicrophone();
   if (hasSpeaker) return lacksMicrophone ? "microphone" : "";
   return lacksMicrophone ? "microphone or speaker" : "speaker";
 }

@@ -23,6 +23,8 @@ class Conversation {
   Mixer& GetMixer() { return mixer; }
   /// Names what was wanted and could not be opened; empty when all is well.
   [[nodiscard]] std::string MissingDevices() const;
+  /// The microphone was wanted and could not be opened.
+  [[nodiscard]] bool LacksMicrophone() const { return !inputMuted && !microphone; }
 
  private:
   struct Microphone {

@@ -70,6 +70,8 @@ class DesktopVoiceClient final : public VoiceClient {
     OnVoiceThread([this, _muted] { engine->SetInputMuted(_muted); });
   }
 
+  [[nodiscard]] bool MicrophoneMissing() const override { return microphoneMissing; }
+
   void RunOnce() override {
     std::vector<VoiceNews> due;
     {
@@ -117,6 +119,7 @@ class DesktopVoiceClient final : public VoiceClient {
       case VoiceNews::Kind::ENERGY:
         listener.VoiceOnParticipantValueUpdated(_news.text, _news.energy);
         break;
+      case VoiceNews::Kind::MICROPHONE: microphoneMissing = _news.microphoneMissing; break;
     }
     if (done) done(_news.text);
   }
@@ -146,6 +149,7 @@ class DesktopVoiceClient final : public VoiceClient {
   VoiceListener& listener;
   VoiceLoginState loginState = VoiceLoginState::LOGGED_OUT;
   VoiceChannelState channelState = VoiceChannelState::DISCONNECTED;
+  bool microphoneMissing = false;
   Completion loginDone;
   Completion connectDone;
   int requests = 0;

@@ -69,9 +69,16 @@ void VoiceEngine::LeaveChannel() {
 }
 
 void VoiceEngine::ReportMissingDevices() {
-  const std::string missing = conversation ? conversation->MissingDevices() : "";
+  if (!conversation || !channelRequest) return;
+  const std::string missing = conversation->MissingDevices();
   if (!missing.empty() && !std::exchange(reportedMissingDevices, true))
     Log::Warning("Voice chat found no {}.", missing);
+  // A muted microphone is not tried, so what was found before still stands.
+  if (!inputMuted) {
+    report({.kind = Kind::MICROPHONE,
+            .request = *channelRequest,
+            .microphoneMissing = conversation->LacksMicrophone()});
+  }
 }
 
 void VoiceEngine::LoggedIn() { report({Kind::LOGGED_IN, loginRequest}); }

@@ -9,12 +9,21 @@ namespace piecemeal {
 
 /// Something that the voice thread has to tell the main thread.
 struct VoiceNews {
-  enum class Kind { LOGGED_IN, LOGGED_OUT, IN_CHANNEL, OUT_OF_CHANNEL, PARTICIPANT_ADDED, ENERGY };
+  enum class Kind {
+    LOGGED_IN,
+    LOGGED_OUT,
+    IN_CHANNEL,
+    OUT_OF_CHANNEL,
+    PARTICIPANT_ADDED,
+    ENERGY,
+    MICROPHONE,
+  };
 
   Kind kind;
   int request;            ///< The number of the log-in or channel request that it belongs to.
   std::string text = {};  ///< A reason, or a participant's account name.
   double energy = 0;
+  bool microphoneMissing = false;
 };
 
 /// Everything that happens on the voice thread, where it is also made and destroyed.
