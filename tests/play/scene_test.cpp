@@ -94,12 +94,24 @@ TEST_F(SceneTest, TheFinishedPictureFadesInThenGrowsUnderItsTitle) {
   EXPECT_EQ(display.TitleAlpha(), 0);
 
   RunFor(2600ms);
-  EXPECT_FLOAT_EQ(shown().size.x, 2 * 0.985F * 1.15F);
-  EXPECT_EQ(display.TitleAlpha(), 1);
+  EXPECT_NEAR(shown().size.x, 2 * 0.985F * 1.15F, 1e-4);
+  EXPECT_NEAR(display.TitleAlpha(), 1, 1e-3);
   EXPECT_EQ(display.Title(), "TEST CARD");
 
   host.app.GoTo(PageId::Info);
   EXPECT_TRUE(host.app.sound.played[tuneIndex].stopped);
+}
+
+TEST_F(SceneTest, TheGrowthEndsOnWhatItsLastFrameShowed) {
+  host.Start(puzzle);
+  table.jigsaw.board.CompletePuzzle();
+  ASSERT_TRUE(RunUntil([&] { return scene.finishedImage.has_value(); }, 3s));
+  // At this pace the growth's frames fall 1.8 s and 2.1 s after it began.
+  RunFor(5s, 300ms);
+  const float eased = table.jigsaw.successDisplay.TitleAlpha();
+  EXPECT_NEAR(eased, 0.99144F, 1e-4);
+  EXPECT_FLOAT_EQ(scene.finishedImage->size.x, 2 * 0.985F * (1 + 0.15F * eased));
+  EXPECT_EQ(scene.finishedImage->alpha, 1);
 }
 
 TEST_F(SceneTest, ASuccessDisplayNeverRunsOnIntoTheNextPuzzle) {

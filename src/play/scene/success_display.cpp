@@ -47,6 +47,8 @@ Task SuccessDisplay::DisplaySuccess_Coroutine(std::function<void()> _onBegin) {
   co_await Animate(FADE_DURATION, [&](float _share) {
     scene.finishedImage = {.size = size, .level = level, .alpha = _share};
   });
+  scene.finishedImage = {.size = size, .level = level};
+  // The growth keeps whatever its last frame showed, a hair short of the end or not.
   co_await Animate(GROWTH_DURATION, [&](float _share) {
     const float eased = SmootherStep(_share);
     scene.finishedImage = {.size = size * (1 + GROWTH * eased), .level = level};
@@ -57,11 +59,10 @@ Task SuccessDisplay::DisplaySuccess_Coroutine(std::function<void()> _onBegin) {
 Task SuccessDisplay::Animate(double _seconds, std::function<void(float)> _step) {
   const FrameClock& clock = tasks.Clock();
   const double start = clock.Time();
-  while (clock.Time() - start < _seconds) {
+  while (clock.Time() - start <= _seconds) {
     _step(static_cast<float>((clock.Time() - start) / _seconds));
     co_await NextFrame();
   }
-  _step(1);
 }
 
 void SuccessDisplay::SetTitleAlpha(float _alpha) {

@@ -39,7 +39,8 @@ class SuccessDisplay : public QObject {
 
  private:
   Task DisplaySuccess_Coroutine(std::function<void()> _onBegin);
-  /// Calls `_step` once a frame with the share of the time that has passed, at last with 1.
+  /// Calls `_step` once a frame with the share of the time that has passed, while that is at most
+  /// 1. It ends at the first frame after, leaving what the last call set.
   Task Animate(double _seconds, std::function<void(float)> _step);
   void SetTitleAlpha(float _alpha);
 
