@@ -4,9 +4,18 @@
 #include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <cstring>
+#include <fstream>
 #include <future>
+#include <thread>
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
+#include <net/if.h>
+#include <poll.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include "server/web/http/http_server.h"
 #include "server/web/web_service.h"
@@ -327,6 +336,100 @@ TEST(HttpServer, AConnectionHasLittleTimeForItsHeadersAndMoreForItsBody) {
            trickling.state() == QTcpSocket::UnconnectedState;
   }));
   EXPECT_EQ(posting.state(), QTcpSocket::ConnectedState);
+}
+
+/// Gives the calling thread a network of its own, whose loopback also has these IPv6 addresses.
+/// False where the process may not make one.
+bool OwnLoopback(const std::vector<std::string>& _addresses) {
+  if (unshare(CLONE_NEWNET) != 0) return false;
+  // Without the check for duplicates, the addresses are usable a moment after they are added.
+  // The file is the new network's, since the calling thread opens it.
+  std::ofstream("/proc/sys/net/ipv6/conf/lo/accept_dad") << "0";
+  const int control = socket(AF_INET6, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+  ifreq loopback{};
+  std::strcpy(loopback.ifr_name, "lo");
+  bool done = ioctl(control, SIOCGIFFLAGS, &loopback) == 0;
+  loopback.ifr_flags = static_cast<short>(loopback.ifr_flags | IFF_UP);
+  done = done && ioctl(control, SIOCSIFFLAGS, &loopback) == 0;
+  for (const std::string& address : _addresses) {
+    struct {
+      in6_addr address;
+      std::uint32_t prefixLength;
+      int interface;
+    } request{
+        .address = {}, .prefixLength = 128, .interface = static_cast<int>(if_nametoindex("lo"))};
+    done = done && inet_pton(AF_INET6, address.c_str(), &request.address) == 1 &&
+           ioctl(control, SIOCSIFADDR, &request) == 0;
+    const sockaddr_in6 bound{.sin6_family = AF_INET6, .sin6_addr = request.address};
+    const auto usable = [&] {
+      const int probe = socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0);
+      const bool bindable =
+          bind(probe, reinterpret_cast<const sockaddr*>(&bound), sizeof bound) == 0;
+      close(probe);
+      return bindable;
+    };
+    for (int wait = 0; done && !usable() && wait < 1000; ++wait) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+  close(control);
+  return done;
+}
+
+/// A connection to [::1] from `_from` that has sent `_bytes`.
+int SendFrom(const std::string& _from, int _port, std::string_view _bytes) {
+  const int connection = socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in6 source{.sin6_family = AF_INET6};
+  inet_pton(AF_INET6, _from.c_str(), &source.sin6_addr);
+  sockaddr_in6 target{.sin6_family = AF_INET6,
+                      .sin6_port = htons(static_cast<std::uint16_t>(_port))};
+  target.sin6_addr = in6addr_loopback;
+  EXPECT_EQ(bind(connection, reinterpret_cast<sockaddr*>(&source), sizeof source), 0) << _from;
+  EXPECT_EQ(connect(connection, reinterpret_cast<sockaddr*>(&target), sizeof target), 0);
+  EXPECT_EQ(send(connection, _bytes.data(), _bytes.size(), MSG_NOSIGNAL),
+            static_cast<ssize_t>(_bytes.size()));
+  return connection;
+}
+
+/// All that the server sends until it hangs up, or until ten seconds have passed.
+std::string ReadToEnd(int _connection) {
+  std::string received;
+  pollfd waiting{.fd = _connection, .events = POLLIN};
+  std::array<char, 4096> buffer{};
+  while (poll(&waiting, 1, 10'000) == 1) {
+    const ssize_t size = recv(_connection, buffer.data(), buffer.size(), 0);
+    if (size <= 0) return received;
+    received.append(buffer.data(), static_cast<std::size_t>(size));
+  }
+  return received + "(still open)";
+}
+
+TEST(HttpServer, CountsTheConnectionsOfAnIpv6NetworkTogether) {
+  constexpr int PER_ADDRESS = 4;
+  std::vector<std::string> network;
+  for (int n = 1; n <= PER_ADDRESS + 1; ++n) network.push_back(fmt::format("fd00:1:2:3::{}", n));
+  const std::string neighbour = "fd00:1:2:4::1";
+  bool isolated = false;
+  // Only this thread, and those that it starts, see the addresses.
+  std::thread([&] {
+    std::vector<std::string> addresses = network;
+    addresses.push_back(neighbour);
+    isolated = OwnLoopback(addresses);
+    if (!isolated) return;
+    Turnstile handler;
+    const server::HttpServer http({.address = "::1", .maxConnectionsPerAddress = PER_ADDRESS},
+                                  handler);
+    std::vector<int> connections;
+    for (const std::string& address : network) {
+      connections.push_back(SendFrom(address, http.Port(), "GET /quick HTTP/1.1\r\nHost: t"));
+    }
+    EXPECT_EQ(ReadToEnd(connections.back()), "");
+    connections.push_back(SendFrom(neighbour, http.Port(),
+                                   "GET /quick HTTP/1.1\r\nHost: t\r\nConnection: close\r\n\r\n"));
+    EXPECT_THAT(ReadToEnd(connections.back()), HasSubstr("done"));
+    for (const int connection : connections) close(connection);
+  }).join();
+  if (!isolated) GTEST_SKIP() << "needs the right to make a network namespace";
 }
 
 TEST(HttpServer, OneAddressCannotFillALaneWithUnfinishedBodies) {
