@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSizeF>
 
 #include <QtQml/qqmlregistration.h>
 
@@ -23,6 +24,8 @@ class BoxThumbnail : public QObject {
   /// The picture's width over its height, known before the picture arrives.
   Q_PROPERTY(double aspect MEMBER aspect NOTIFY changed)
   Q_PROPERTY(piecemeal::PictureSlot* thumbnail READ Thumbnail CONSTANT)
+  /// The room that the layout gives the picture, before it is fitted to the aspect.
+  Q_PROPERTY(QSizeF slotSize READ SlotSize WRITE SetSlotSize NOTIFY changed)
 
  public:
   explicit BoxThumbnail(Shell& _shell) : shell(_shell) {}
@@ -35,6 +38,9 @@ class BoxThumbnail : public QObject {
   QString Title() const { return title; }
   QString NumPieces() const { return numPieces; }
   PictureSlot* Thumbnail() { return &thumbnail; }
+  QSizeF SlotSize() const { return slotSize; }
+  /// Logs the fitting of the first puzzle that has room since `Init`.
+  void SetSlotSize(QSizeF _slotSize);
 
  signals:
   void changed();
@@ -45,6 +51,9 @@ class BoxThumbnail : public QObject {
   QString artistText;
   QString numPieces;
   double aspect = 1;
+  QSize puzzleSize;
+  QSizeF slotSize;
+  bool fittingLogged = false;
   PictureSlot thumbnail;
 };
 

@@ -5,6 +5,7 @@
 #include "shell/state/account.h"
 #include "shell/state/invitation_inbox.h"
 #include "shell/state/service_info.h"
+#include "support/log_capture.h"
 #include "support/window/test_window.h"
 
 namespace piecemeal {
@@ -57,8 +58,12 @@ TEST_F(CatalogueLayouts, EveryPageDrawsEmptyAndFullInBothShapesOfWindow) {
                                                   puzzle));
   RunFor(30s, SLOW_FRAME);
   emit shell.news.populateUI();
+  const LogCapture log;
   pages.startPage.Init(puzzle);
   Tour("-full");
+  EXPECT_TRUE(
+      log.Contains("DisplayThumbnail() puzzleAspect: 1.25, puzzle size: 1000,800, "
+                   "originalAspect: "));
 
   shell.registry.GetInstanceInfo(7)->completion_time = 1;
   pages.myPuzzlesPage.OnChange_SortBy(MyPuzzlesPage::COMPLETED);

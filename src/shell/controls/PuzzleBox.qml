@@ -70,6 +70,12 @@ Item {
             width: lid.width - 2 * x
             height: lid.height - y - 12 * root.grain
 
+            Binding {
+                target: root.box
+                property: "slotSize"
+                value: Qt.size(slot.width, slot.height)
+            }
+
             Rectangle {
                 id: frame
 

@@ -28,7 +28,7 @@ WorkshopPage::WorkshopPage(Shell& _shell, Play& _play, ChatPanel& _chatPanel)
 void WorkshopPage::Init() {
   const WorkshopRef workshop = shell.current.workshop;
   if (!workshop) {
-    Log::Error("WorkshopPage Init() called with workshop set to null.");
+    Log::Error("ERROR: WorkshopPage Init() called with workshop set to null.");
     return;
   }
   Clear();
