@@ -56,7 +56,7 @@ void Navigator::NavigateToPage(PageId _page, bool _back) {
     ShowGoingForward(_page);
   }
   page = _page;
-  tasks.After(SETTLE_DELAY, [this, prevPage, _page] { Settle(prevPage, _page); });
+  tasks.After(SETTLE_DELAY, [this, prevPage, _page] { SettleAfterFade(prevPage, _page); });
 
   emit pageChanged();
   for (const PageId gone : cutOut) emit pageCutOut(gone);
@@ -163,11 +163,20 @@ Task Navigator::Transition(Page* _page, bool _in) {
   _page->SetOpacity(1);
 }
 
-void Navigator::Settle(PageId _left, PageId _shown) {
-  // Other navigations may have come since, and this one must not undo them.
-  const bool controlsStay = _left == PageId::Puzzle && PageIsInNavigationStack(_left);
-  if (_left != page && !controlsStay) Hide(_left);
-  if (!PageIsInNavigationStack(PageId::Puzzle) && page != PageId::Puzzle) Hide(PageId::Puzzle);
+void Navigator::SettleAfterFade(PageId _left, PageId _shown) {
+  // Other navigations may have come since, so each step asks how things stand now, and none undoes
+  // what a later navigation has shown.
+  const bool puzzleOpen = page == PageId::Puzzle || PageIsInNavigationStack(PageId::Puzzle);
+
+  // The page that was left goes, unless it is showing again or holds the controls of a table that
+  // is still open.
+  const bool leftStays = _left == page || (_left == PageId::Puzzle && puzzleOpen);
+  if (!leftStays) Hide(_left);
+
+  // The table's controls go with the last open puzzle.
+  if (!puzzleOpen) Hide(PageId::Puzzle);
+
+  // A page that covers the table has faded in over it, and the table need not be drawn.
   if (_shown == page && !ShowsTable(page)) tableVisible = false;
 }
 

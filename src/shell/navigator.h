@@ -67,7 +67,8 @@ class Navigator : public QObject {
   void BringToFront(PageId _page);
   void Fade(PageId _page, bool _in);
   Task Transition(Page* _page, bool _in);
-  void Settle(PageId _left, PageId _shown);
+  /// Runs `SETTLE_DELAY` after each navigation, and switches off what the new page covers.
+  void SettleAfterFade(PageId _left, PageId _shown);
 
   News& news;
   std::map<PageId, Page*> pageObjects;
