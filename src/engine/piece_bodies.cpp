@@ -86,60 +86,28 @@ void PieceBodies::Toss(const Piece& _piece, glm::vec3 _velocity) {
 }
 
 void PieceBodies::Step(float _seconds) {
+  // The engine moves pieces and sets their flags without a word to the physics, so each piece is
+  // compared with what the physics last heard of it: bodies that no longer fit go first, and then
+  // the pieces that lack one get it.
+  RemoveOutdatedBodies();
+  AddMissingBodies();
+  for (Link& link : links) link.throwVelocity.reset();
+  for (const Physics::Motion& motion : physics.Step(_seconds)) Follow(motion);
+}
+
+void PieceBodies::RemoveOutdatedBodies() {
   for (Link& link : links) {
-    if (link.body != Physics::NO_BODY && IsStale(link)) Unbind(link);
+    if (link.body != Physics::NO_BODY && IsOutdated(link)) Unbind(link);
   }
+}
+
+/// A placed piece gets its fixed body, and a loose group its loose one, which takes up any throw.
+void PieceBodies::AddMissingBodies() {
   for (Link& link : links) {
     if (link.body != Physics::NO_BODY) continue;
     if (RoleOf(*link.piece) == Role::FIXED) Fix(link);
     if (LeadsLooseGroup(*link.piece)) Drop(*link.piece);
   }
-  for (Link& link : links) link.throwVelocity.reset();
-  for (const Physics::Motion& motion : physics.Step(_seconds)) Follow(motion);
-}
-
-PieceBodies::Role PieceBodies::RoleOf(const Piece& _piece) {
-  if (_piece.IsPlaced()) return Role::FIXED;
-  const bool loose = _piece.IsMovable() && !_piece.IsCarried() && IsFinite(_piece.position) &&
-                     std::isfinite(_piece.angle);
-  return loose ? Role::LOOSE : Role::ABSENT;
-}
-
-bool PieceBodies::IsStale(const Link& _link) {
-  const Piece& piece = *_link.piece;
-  if (RoleOf(piece) != _link.role) return true;
-  return _link.role == Role::LOOSE &&
-         (_link.throwVelocity || piece.position != _link.position || piece.angle != _link.angle ||
-          piece.group->size() != _link.groupSize);
-}
-
-bool PieceBodies::LeadsLooseGroup(const Piece& _piece) {
-  return _piece.group->front() == &_piece &&
-         std::ranges::all_of(*_piece.group,
-                             [](const Piece* _member) { return RoleOf(*_member) == Role::LOOSE; });
-}
-
-PieceBodies::Link& PieceBodies::LinkOf(const Piece& _piece) {
-  if (&_piece == &grid.box) return links.back();
-  const int index = (_piece.place.y - 1) * grid.Size().x + _piece.place.x - 1;
-  return links[static_cast<std::size_t>(index)];
-}
-
-BodyShape PieceBodies::ShapeOf(const Piece& _leader) const {
-  const glm::vec3 extent = grid.Extent(_leader);
-  BodyShape shape{
-      .slabs = {}, .height = extent.z, .position = _leader.position, .angle = _leader.angle};
-  if (&_leader == &grid.box) {
-    shape.slabs.push_back({.size = extent});
-    return shape;
-  }
-  for (const Block& block : CoverWithBlocks(*_leader.group)) {
-    const glm::vec2 cells(block.last - block.first + 1);
-    const glm::vec2 corner(_leader.place - block.first);
-    shape.slabs.push_back(
-        {(corner - cells / 2.0F) * grid.CellSize(), (cells - CLEARANCE) * grid.CellSize()});
-  }
-  return shape;
 }
 
 /// The body goes straight to the piece's place, however long the piece takes to settle there.
@@ -182,6 +150,53 @@ void PieceBodies::Follow(const Physics::Motion& _motion) {
     link.position = member->position;
     link.angle = member->angle;
   }
+}
+
+PieceBodies::Role PieceBodies::RoleOf(const Piece& _piece) {
+  if (_piece.IsPlaced()) return Role::FIXED;
+  const bool loose = _piece.IsMovable() && !_piece.IsCarried() && IsFinite(_piece.position) &&
+                     std::isfinite(_piece.angle);
+  return loose ? Role::LOOSE : Role::ABSENT;
+}
+
+/// A body no longer fits its piece once the piece has been placed, picked up or let go, or, while
+/// it lies loose, has been thrown, moved or turned by anything but the physics, or its group has
+/// grown or shrunk.
+bool PieceBodies::IsOutdated(const Link& _link) {
+  const Piece& piece = *_link.piece;
+  if (RoleOf(piece) != _link.role) return true;
+  return _link.role == Role::LOOSE &&
+         (_link.throwVelocity || piece.position != _link.position || piece.angle != _link.angle ||
+          piece.group->size() != _link.groupSize);
+}
+
+bool PieceBodies::LeadsLooseGroup(const Piece& _piece) {
+  return _piece.group->front() == &_piece &&
+         std::ranges::all_of(*_piece.group,
+                             [](const Piece* _member) { return RoleOf(*_member) == Role::LOOSE; });
+}
+
+PieceBodies::Link& PieceBodies::LinkOf(const Piece& _piece) {
+  if (&_piece == &grid.box) return links.back();
+  const int index = (_piece.place.y - 1) * grid.Size().x + _piece.place.x - 1;
+  return links[static_cast<std::size_t>(index)];
+}
+
+BodyShape PieceBodies::ShapeOf(const Piece& _leader) const {
+  const glm::vec3 extent = grid.Extent(_leader);
+  BodyShape shape{
+      .slabs = {}, .height = extent.z, .position = _leader.position, .angle = _leader.angle};
+  if (&_leader == &grid.box) {
+    shape.slabs.push_back({.size = extent});
+    return shape;
+  }
+  for (const Block& block : CoverWithBlocks(*_leader.group)) {
+    const glm::vec2 cells(block.last - block.first + 1);
+    const glm::vec2 corner(_leader.place - block.first);
+    shape.slabs.push_back(
+        {(corner - cells / 2.0F) * grid.CellSize(), (cells - CLEARANCE) * grid.CellSize()});
+  }
+  return shape;
 }
 
 }  // namespace piecemeal

@@ -42,17 +42,22 @@ class PieceBodies {
     std::optional<glm::vec3> throwVelocity;
   };
 
-  [[nodiscard]] static Role RoleOf(const Piece& _piece);
-  [[nodiscard]] static bool IsStale(const Link& _link);
-  [[nodiscard]] static bool LeadsLooseGroup(const Piece& _piece);
-  [[nodiscard]] Link& LinkOf(const Piece& _piece);
-  [[nodiscard]] BodyShape ShapeOf(const Piece& _leader) const;
+  // Once a frame, before the physics steps.
+  void RemoveOutdatedBodies();
+  void AddMissingBodies();
 
   void Fix(Link& _link);
   void Drop(Piece& _leader);
   void Bind(Physics::BodyID _body, Piece& _leader);
   void Unbind(Link& _link);
+  /// After the physics has moved a loose body.
   void Follow(const Physics::Motion& _motion);
+
+  [[nodiscard]] static Role RoleOf(const Piece& _piece);
+  [[nodiscard]] static bool IsOutdated(const Link& _link);
+  [[nodiscard]] static bool LeadsLooseGroup(const Piece& _piece);
+  [[nodiscard]] Link& LinkOf(const Piece& _piece);
+  [[nodiscard]] BodyShape ShapeOf(const Piece& _leader) const;
 
   PieceGrid& grid;
   Physics& physics;
