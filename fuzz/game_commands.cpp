@@ -3,6 +3,7 @@
 // removes that user from the table.
 
 #include <array>
+#include <memory>
 
 #include "base/json.h"
 #include "base/json_writer.h"
@@ -87,7 +88,9 @@ class Session {
     for (RecordingPeer& other : peers) {
       if (!other.closed) continue;
       switchboard.LinkEnded(other);
-      other = {};
+      // A fresh link in the same place.
+      std::destroy_at(&other);
+      std::construct_at(&other);
     }
     for (RecordingPeer& other : peers) other.heard.clear();
   }
@@ -132,7 +135,8 @@ class Session {
   MemoryDirectory directory;
   Presence presence;
   std::array<RecordingPeer, LINKS> peers;
-  Switchboard switchboard{directory, presence};
+  Commons commons{presence};
+  Switchboard switchboard{directory, commons};
 };
 
 struct GameCommandsTarget final : Target {

@@ -26,6 +26,7 @@ Server::Server(const ServerSettings& _settings, const Clock& _clock)
       directory(store),
       game({.address = _settings.listenAddress,
             .port = _settings.gamePort,
+            .threads = _settings.gameThreads,
             .rateLimits = _settings.rateLimits},
            directory),
       voice({.address = _settings.listenAddress,

@@ -26,6 +26,8 @@ constexpr std::string_view COMMENTED_DEFAULTS =
 # The base URL that players use. Its host is also where their apps look for the game server.
 # Without it, each app is told the address that it used itself.
 #public_url = "https://puzzles.example.org/"
+# Threads that relay the game link, each for its share of the tables: 0 for one a processor core.
+#game_threads = 0
 # The IP address of a reverse proxy whose X-Forwarded-For header names the real sender.
 #trusted_proxy = "127.0.0.1"
 
@@ -97,6 +99,8 @@ void ReadNetwork(const SettingsFile& _file, ServerSettings& _settings) {
   ReadPort(_file, "network.game_port", _settings.gamePort);
   ReadPort(_file, "network.voice_port", _settings.voicePort);
   ReadIpAddress(_file, "network.trusted_proxy", _settings.trustedProxy);
+  _file.Read("network.game_threads", _settings.gameThreads);
+  if (_settings.gameThreads < 0) _file.Refuse("network.game_threads", "must not be negative");
 
   std::string& url = _settings.publicUrl;
   _file.Read("network.public_url", url);

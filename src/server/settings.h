@@ -28,6 +28,7 @@ struct ServerSettings {
   int httpPort = 8470;
   int gamePort = 8471;
   int voicePort = 8472;
+  int gameThreads = 0;  ///< 0 for one a processor core.
   std::string publicUrl;
   std::filesystem::path tlsCertificate;
   std::filesystem::path tlsKey;

@@ -45,11 +45,12 @@ void Empty(std::string& _buffer) {
 
 }  // namespace
 
-Connection::Connection(GameSocket _socket, ConnectionOwner& _owner,
-                       const GameServerOptions& _options)
+Connection::Connection(GameSocket _socket, ConnectionOwner& _home,
+                       const GameServerOptions& _options, asio::ip::address _address)
     : socket(std::move(_socket)),
-      owner(_owner),
       options(_options),
+      address(std::move(_address)),
+      home(&_home),
       allowance(WORK_PER_SECOND, WORK_AT_ONCE, Clock::now()),
       stateSince(Clock::now()),
       lastTraffic(stateSince) {
@@ -60,6 +61,22 @@ Connection::Connection(GameSocket _socket, ConnectionOwner& _owner,
   WatchForVanishing(socket.native_handle());
 }
 
+void Connection::Start() {
+  if (movingSocket >= 0) {
+    boost::system::error_code ignored;
+    socket = GameSocket(home->Context());
+    socket.assign(movingProtocol, std::exchange(movingSocket, -1), ignored);
+    socket.non_blocking(true, ignored);
+  }
+  {
+    const std::scoped_lock lock(mutex);
+    moving = false;
+  }
+  if (!readingPaused) AwaitBytes();
+  // What others sent while the link moved.
+  Flush(*home);
+}
+
 void Connection::AwaitBytes() {
   socket.async_wait(GameSocket::wait_read,
                     [self = shared_from_this()](boost::system::error_code) { self->Read(); });
@@ -67,7 +84,7 @@ void Connection::AwaitBytes() {
 
 void Connection::Read() {
   if (state == State::ENDED) return;
-  const std::span<char> buffer = owner.ReadBuffer();
+  const std::span<char> buffer = home->ReadBuffer();
   boost::system::error_code error;
   const size_t size = socket.read_some(asio::buffer(buffer.data(), buffer.size()), error);
   if (error && error != asio::error::would_block) {
@@ -83,7 +100,13 @@ void Connection::Read() {
     allowance.Spend(static_cast<double>(work), now);
     readingPaused = allowance.IsExhausted(now);
   }
-  if (!readingPaused) AwaitBytes();
+  if (state == State::ENDED) return;
+  ConnectionOwner& wanted = home->HomeFor(*this);
+  if (&wanted != home && !awaitingRoom && state == State::OPEN) {
+    MoveTo(wanted);
+  } else if (!readingPaused) {
+    AwaitBytes();
+  }
 }
 
 size_t Connection::Split(std::string_view _bytes) {
@@ -101,14 +124,30 @@ size_t Connection::Split(std::string_view _bytes) {
     if (std::exchange(atFirstCommand, false) && command.starts_with(wire::BYTE_ORDER_MARK)) {
       command.remove_prefix(wire::BYTE_ORDER_MARK.size());
     }
-    work += owner.CommandReceived(*this, command);
+    work += home->CommandReceived(*this, command);
     Empty(unfinished);
     _bytes.remove_prefix(end + 1);
   }
   return work;
 }
 
+void Connection::MoveTo(ConnectionOwner& _home) {
+  ConnectionOwner& old = *home;
+  {
+    const std::scoped_lock lock(mutex);
+    home = &_home;
+    moving = true;
+    // The new home flushes when it starts the link.
+    flushRequested = false;
+  }
+  boost::system::error_code ignored;
+  movingProtocol = socket.local_endpoint(ignored).protocol();
+  movingSocket = socket.release(ignored);
+  _home.Adopt(old.Release(*this));
+}
+
 void Connection::Send(std::string_view _event) {
+  const std::scoped_lock lock(mutex);
   if (state != State::OPEN) return;
   if (outbox.size() + _event.size() > MAX_OUTBOX_SIZE) {
     state = State::OVERFLOWED;
@@ -119,6 +158,7 @@ void Connection::Send(std::string_view _event) {
 }
 
 void Connection::Close() {
+  const std::scoped_lock lock(mutex);
   if (state != State::OPEN) return;
   state = State::CLOSING;
   stateSince = Clock::now();
@@ -126,20 +166,25 @@ void Connection::Close() {
 }
 
 void Connection::RequestFlush() {
-  if (!std::exchange(flushRequested, true)) owner.FlushSoon(shared_from_this());
+  if (!std::exchange(flushRequested, true)) home->FlushSoon(shared_from_this());
 }
 
-void Connection::Flush() {
+void Connection::Flush(ConnectionOwner& _by) {
+  std::unique_lock lock(mutex);
+  if (home != &_by || moving) return;
   flushRequested = false;
   if (state == State::OVERFLOWED) {
+    lock.unlock();
     Log::Info("Dropped the link of user {}, which fell too far behind.", userID);
     End();
+    return;
   }
   if (state == State::ENDED || awaitingRoom) return;
 
   boost::system::error_code error;
   const size_t written = outbox.empty() ? 0 : socket.write_some(asio::buffer(outbox), error);
   if (error && error != asio::error::would_block) {
+    lock.unlock();
     End();
     return;
   }
@@ -159,7 +204,7 @@ void Connection::AwaitRoom() {
   lastWrite = Clock::now();
   socket.async_wait(GameSocket::wait_write, [self = shared_from_this()](boost::system::error_code) {
     self->awaitingRoom = false;
-    self->Flush();
+    self->Flush(*self->home);
   });
 }
 
@@ -167,9 +212,13 @@ void Connection::Tend(Time _now) {
   if (std::exchange(sawTraffic, false)) lastTraffic = _now;
 
   const LinkPatience& patience = options.patience;
-  const auto lasted = _now - stateSince;
-  const bool overdue = state == State::CLOSING ? lasted > patience.farewell
-                                               : !signedIn && lasted > patience.handshake;
+  bool overdue = false;
+  {
+    const std::scoped_lock lock(mutex);
+    const auto lasted = _now - stateSince;
+    overdue = state == State::CLOSING ? lasted > patience.farewell
+                                      : !signedIn && lasted > patience.handshake;
+  }
   const bool stalled = awaitingRoom && _now - lastWrite > patience.stall;
   if (overdue || stalled || _now - lastTraffic > patience.silence) {
     End();
@@ -180,10 +229,13 @@ void Connection::Tend(Time _now) {
 }
 
 void Connection::End() {
-  if (std::exchange(state, State::ENDED) == State::ENDED) return;
+  {
+    const std::scoped_lock lock(mutex);
+    if (state.exchange(State::ENDED) == State::ENDED) return;
+  }
   boost::system::error_code ignored;
   socket.close(ignored);
-  owner.Ended(*this);
+  home->Ended(*this);
 }
 
 }  // namespace piecemeal::server

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <span>
 
 #include <boost/asio/io_context.hpp>
@@ -16,7 +18,8 @@ class Connection;
 using GameSocket =
     boost::asio::basic_stream_socket<boost::asio::ip::tcp, boost::asio::io_context::executor_type>;
 
-/// What a connection needs of the loop that runs it.
+/// What a connection needs of the loop that serves it: one of the game server's threads. Every
+/// call but `FlushSoon` and `Adopt` comes from that loop's own thread.
 class ConnectionOwner {
  public:
   virtual ~ConnectionOwner() = default;
@@ -25,27 +28,43 @@ class ConnectionOwner {
   virtual std::span<char> ReadBuffer() = 0;
   /// Returns the work that the command caused.
   virtual size_t CommandReceived(Connection& _connection, std::string_view _command) = 0;
-  /// Asks for a call of `Flush`, once everything that is ready has been read.
+  /// Asks for a call of `Flush`, once everything that is ready has been read. Any thread may ask.
   virtual void FlushSoon(std::shared_ptr<Connection> _connection) = 0;
   /// The socket is closed. Called once.
   virtual void Ended(Connection& _connection) = 0;
+
+  /// The loop that should serve the link: the one that serves the game it is in.
+  virtual ConnectionOwner& HomeFor(const Connection& _connection) = 0;
+  /// Takes the link on, from any thread; it is started on this loop's thread.
+  virtual void Adopt(std::shared_ptr<Connection> _connection) = 0;
+  /// Forgets a link that moves to another loop, and returns it.
+  virtual std::shared_ptr<Connection> Release(Connection& _connection) = 0;
+  virtual boost::asio::io_context& Context() = 0;
 };
 
 /// One app's socket: cuts what arrives into commands, queues what leaves, and bounds both.
+///
+/// The socket is served by one loop at a time, its home. A link that joins a game moves to the
+/// loop of that game, so that a room's moves need no other thread. `Send` and `Close` may come
+/// from any thread.
 class Connection final : public Peer, public std::enable_shared_from_this<Connection> {
  public:
   using Time = std::chrono::steady_clock::time_point;
 
-  Connection(GameSocket _socket, ConnectionOwner& _owner, const GameServerOptions& _options);
+  Connection(GameSocket _socket, ConnectionOwner& _home, const GameServerOptions& _options,
+             boost::asio::ip::address _address);
 
-  void Start() { AwaitBytes(); }
+  /// On the home's thread, once the home has taken the link on.
+  void Start();
   void Send(std::string_view _event) override;
   void Close() override;
 
-  /// Writes as much as the socket takes.
-  void Flush();
+  /// Writes as much as the socket takes. Does nothing unless `_by` is the home.
+  void Flush(ConnectionOwner& _by);
   /// Called a few times a second: applies the time-outs, and reads on after a forced pause.
   void Tend(Time _now);
+
+  [[nodiscard]] const boost::asio::ip::address& Address() const { return address; }
 
  private:
   enum class State { OPEN, OVERFLOWED, CLOSING, ENDED };
@@ -54,14 +73,26 @@ class Connection final : public Peer, public std::enable_shared_from_this<Connec
   void Read();
   /// Returns the work that the complete commands among the bytes caused.
   size_t Split(std::string_view _bytes);
+  /// Hands the socket to the loop that should serve it. On the home's thread, with no wait
+  /// pending on the socket.
+  void MoveTo(ConnectionOwner& _home);
+  /// Called with `mutex` held.
   void RequestFlush();
   void AwaitRoom();
   void End();
 
   GameSocket socket;
-  ConnectionOwner& owner;
   const GameServerOptions& options;
-  State state = State::OPEN;
+  const boost::asio::ip::address address;
+
+  /// Guards what other threads touch: `home`, `outbox`, `flushRequested`, `moving`, the changes of
+  /// `state` and `stateSince`.
+  std::mutex mutex;
+  ConnectionOwner* home;
+  std::atomic<State> state = State::OPEN;
+  bool moving = false;  ///< From a call of `MoveTo` until the new home has the socket.
+  int movingSocket = -1;
+  boost::asio::ip::tcp movingProtocol = boost::asio::ip::tcp::v4();
 
   std::string unfinished;  ///< The start of a command whose end has not arrived.
   bool atFirstCommand = true;

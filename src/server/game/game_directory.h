@@ -22,8 +22,8 @@ struct WorkshopStanding {
 
 /// What the game server asks of the store.
 ///
-/// Every call comes from the one thread that relays everybody's moves, so none may wait for a
-/// write to reach the disk. A call may throw; that ends the link whose command led to it.
+/// Calls come from the threads that relay everybody's moves, several at once, so none may wait
+/// for a write to reach the disk. A call may throw; that ends the link whose command led to it.
 class GameDirectory {
  public:
   virtual ~GameDirectory() = default;

@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
+#include <shared_mutex>
 #include <thread>
 
 #include <boost/asio/post.hpp>
@@ -23,25 +25,122 @@ constexpr size_t MAX_LINKS = 20'000;
 constexpr size_t READ_SIZE = 16'384;
 constexpr std::chrono::milliseconds TEND_PERIOD{250};
 
+/// An event loop that can drop its pending work without being destroyed. Handlers of one loop hold
+/// links whose sockets belong to another, so every loop must drop its work before any goes away.
+class EventLoop : public asio::io_context {
+ public:
+  EventLoop() : asio::io_context(1) {}
+  using asio::execution_context::shutdown;
+};
+
 }  // namespace
 
-/// The game server's thread and everything that only this thread touches.
-class GameServer::Loop final : public ConnectionOwner {
+/// One of the game server's threads, and the links that it serves. A link is served by the
+/// thread of its game, so that the moves in a room never wait for another thread.
+class GameServer::Shard final : public ConnectionOwner {
+ public:
+  Shard(Loop& _loop, GameDirectory& _directory);
+
+  void Run() {
+    TendLater();
+    thread = std::jthread([this] { context.run(); });
+  }
+  void Stop() { context.stop(); }
+  void Join() {
+    if (thread.joinable()) thread.join();
+  }
+  /// After every thread has stopped: ends the links, with every loop still in place.
+  void Drop() {
+    context.shutdown();
+    links.clear();
+    toFlush.clear();
+  }
+
+  Switchboard& GetSwitchboard() { return switchboard; }
+
+  std::span<char> ReadBuffer() override { return readBuffer; }
+  size_t CommandReceived(Connection& _connection, std::string_view _command) override;
+
+  void FlushSoon(std::shared_ptr<Connection> _connection) override {
+    bool first = false;
+    {
+      const std::scoped_lock lock(flushMutex);
+      first = toFlush.empty();
+      toFlush.push_back(std::move(_connection));
+    }
+    // Posting queues the flush behind the other links that are ready, so a busy server sends
+    // several events in one write while a quiet one sends at once.
+    if (first) asio::post(context, [this] { FlushAll(); });
+  }
+
+  void Ended(Connection& _connection) override;
+  ConnectionOwner& HomeFor(const Connection& _connection) override;
+
+  void Adopt(std::shared_ptr<Connection> _connection) override {
+    asio::post(context, [this, connection = std::move(_connection)] {
+      links.emplace(connection.get(), connection);
+      connection->Start();
+    });
+  }
+
+  std::shared_ptr<Connection> Release(Connection& _connection) override {
+    return links.extract(&_connection).mapped();
+  }
+
+  asio::io_context& Context() override { return context; }
+
+ private:
+  void FlushAll() {
+    {
+      const std::scoped_lock lock(flushMutex);
+      flushing.swap(toFlush);
+    }
+    for (const auto& connection : flushing) connection->Flush(*this);
+    flushing.clear();
+  }
+
+  void TendLater();
+
+  Loop& loop;
+  EventLoop context;
+  Switchboard switchboard;
+  std::array<char, READ_SIZE> readBuffer{};
+  asio::steady_timer timer{context};
+
+  std::unordered_map<Connection*, std::shared_ptr<Connection>> links;
+  std::mutex flushMutex;
+  std::vector<std::shared_ptr<Connection>> toFlush;
+  std::vector<std::shared_ptr<Connection>> flushing;
+
+  std::jthread thread;
+};
+
+/// The game server's threads and what they share.
+class GameServer::Loop {
  public:
   using Request = std::function<void(GameControl&)>;
 
   Loop(GameServerOptions _options, GameDirectory& _directory, Presence& _presence)
-      : options(std::move(_options)),
-        switchboard(_directory, _presence),
-        acceptor(context, tcp::endpoint(asio::ip::make_address(options.address),
-                                        static_cast<uint16_t>(options.port))),
-        port(acceptor.local_endpoint().port()) {
+      : options(std::move(_options)), commons(_presence) {
+    const int threads = options.threads > 0
+                            ? options.threads
+                            : static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+    for (int i = 0; i < threads; ++i) shards.push_back(std::make_unique<Shard>(*this, _directory));
+    acceptor.emplace(shards.front()->Context(),
+                     tcp::endpoint(asio::ip::make_address(options.address),
+                                   static_cast<uint16_t>(options.port)));
+    port = acceptor->local_endpoint().port();
     Accept();
-    TendLater();
-    thread = std::jthread([this] { context.run(); });
+    for (const auto& shard : shards) shard->Run();
   }
 
-  ~Loop() override { context.stop(); }
+  ~Loop() {
+    // A thread may still hand work to another, so none goes before all have stopped.
+    for (const auto& shard : shards) shard->Stop();
+    for (const auto& shard : shards) shard->Join();
+    for (const auto& shard : shards) shard->Drop();
+    acceptor.reset();
+  }
 
   [[nodiscard]] int Port() const { return port; }
 
@@ -52,88 +151,13 @@ class GameServer::Loop final : public ConnectionOwner {
       requests.push_back(std::move(_request));
       hasRequests = true;
     }
-    asio::post(context, [this] { ServeRequests(); });
+    Shard& first = *shards.front();
+    asio::post(first.Context(), [this, &first] { ServeRequests(first.GetSwitchboard()); });
   }
 
-  std::span<char> ReadBuffer() override { return readBuffer; }
-
-  size_t CommandReceived(Connection& _connection, std::string_view _command) override {
-    // The command may be the app's reaction to the web reply behind a request that still waits.
-    if (hasRequests) ServeRequests();
-    try {
-      return switchboard.CommandReceived(_connection, _command);
-    } catch (const std::exception& error) {
-      Log::Error("A command of user {} failed, so the link ends: {}", _connection.userID,
-                 error.what());
-      switchboard.LinkEnded(_connection);
-      _connection.Close();
-      return 0;
-    }
-  }
-
-  void FlushSoon(std::shared_ptr<Connection> _connection) override {
-    // Posting queues the flush behind the other links that are ready, so a busy server sends
-    // several events in one write while a quiet one sends at once.
-    if (toFlush.empty()) asio::post(context, [this] { FlushAll(); });
-    toFlush.push_back(std::move(_connection));
-  }
-
-  void Ended(Connection& _connection) override {
-    switchboard.LinkEnded(_connection);
-    const auto link = links.find(&_connection);
-    if (options.rateLimits) admission.Release(link->second.address);
-    links.erase(link);
-  }
-
- private:
-  struct Link {
-    std::shared_ptr<Connection> connection;
-    asio::ip::address address;
-  };
-
-  void Accept() {
-    accepting = true;
-    acceptor.async_accept(
-        context, caller, [this](boost::system::error_code _error, GameSocket _socket) {
-          if (_error) {
-            // Most likely out of descriptors. Trying again at once would only spin.
-            Log::Warning("The game server cannot accept a link: {}", _error.message());
-            accepting = false;
-            return;
-          }
-          if (links.size() < MAX_LINKS &&
-              (!options.rateLimits || admission.Admit(caller.address(), Clock::now()))) {
-            const auto connection =
-                std::make_shared<Connection>(std::move(_socket), *this, options);
-            links.emplace(connection.get(), Link{connection, caller.address()});
-            connection->Start();
-          }
-          Accept();
-        });
-  }
-
-  void FlushAll() {
-    flushing.swap(toFlush);
-    for (const auto& connection : flushing) connection->Flush();
-    flushing.clear();
-  }
-
-  void TendLater() {
-    timer.expires_after(TEND_PERIOD);
-    timer.async_wait([this](boost::system::error_code) {
-      const auto now = Clock::now();
-      for (auto next = links.begin(); next != links.end();) {
-        // Tending may end the link and so remove its entry.
-        const std::shared_ptr<Connection> connection = (next++)->second.connection;
-        connection->Tend(now);
-      }
-      admission.Sweep(now);
-      if (!accepting) Accept();
-      TendLater();
-    });
-  }
-
-  void ServeRequests() {
+  /// Carries out the requests that wait, in the order in which they came.
+  void ServeRequests(Switchboard& _switchboard) {
+    const std::scoped_lock serving(servingMutex);
     std::vector<Request> due;
     {
       const std::scoped_lock lock(requestsMutex);
@@ -142,35 +166,131 @@ class GameServer::Loop final : public ConnectionOwner {
     }
     for (const Request& request : due) {
       try {
-        request(switchboard);
+        request(_switchboard);
       } catch (const std::exception& error) {
         Log::Error("The game server could not follow a change in the store: {}", error.what());
       }
     }
   }
 
-  GameServerOptions options;
-  Switchboard switchboard;
-  Admission admission;
-  std::array<char, READ_SIZE> readBuffer{};
+  [[nodiscard]] bool HasRequests() const { return hasRequests; }
 
-  asio::io_context context{1};
-  tcp::acceptor acceptor;
-  int port;
+  Shard& ShardOfGame(int _gameID) {
+    return *shards[static_cast<unsigned>(_gameID) % shards.size()];
+  }
+  Commons& GetCommons() { return commons; }
+  const GameServerOptions& Options() const { return options; }
+
+  void Ended(Connection& _connection) {
+    --linkCount;
+    if (!options.rateLimits) return;
+    const std::scoped_lock lock(admissionMutex);
+    admission.Release(_connection.Address());
+  }
+
+  /// On the first shard's thread, with the other tending.
+  void Tend(Clock::time_point _now) {
+    {
+      const std::scoped_lock lock(admissionMutex);
+      admission.Sweep(_now);
+    }
+    if (!accepting) Accept();
+  }
+
+ private:
+  void Accept() {
+    accepting = true;
+    Shard& next = *shards[nextShard++ % shards.size()];
+    acceptor->async_accept(
+        next.Context(), caller,
+        [this, &next](boost::system::error_code _error, GameSocket _socket) {
+          if (_error) {
+            // Most likely out of descriptors. Trying again at once would only spin.
+            Log::Warning("The game server cannot accept a link: {}", _error.message());
+            accepting = false;
+            return;
+          }
+          if (linkCount < MAX_LINKS && Admit()) {
+            ++linkCount;
+            next.Adopt(
+                std::make_shared<Connection>(std::move(_socket), next, options, caller.address()));
+          }
+          Accept();
+        });
+  }
+
+  bool Admit() {
+    if (!options.rateLimits) return true;
+    const std::scoped_lock lock(admissionMutex);
+    return admission.Admit(caller.address(), Clock::now());
+  }
+
+  GameServerOptions options;
+  Commons commons;
+  std::mutex admissionMutex;
+  Admission admission;
+  std::atomic<size_t> linkCount = 0;
+
+  std::optional<tcp::acceptor> acceptor;
+  int port = 0;
   tcp::endpoint caller;
   bool accepting = false;
-  asio::steady_timer timer{context};
+  size_t nextShard = 0;
 
-  std::unordered_map<Connection*, Link> links;
-  std::vector<std::shared_ptr<Connection>> toFlush;
-  std::vector<std::shared_ptr<Connection>> flushing;
-
+  std::mutex servingMutex;
   std::mutex requestsMutex;
   std::vector<Request> requests;
   std::atomic<bool> hasRequests = false;
 
-  std::jthread thread;  ///< Last, so that it is joined before anything it uses goes away.
+  /// Last, so that they are stopped before anything they use goes away.
+  std::vector<std::unique_ptr<Shard>> shards;
 };
+
+GameServer::Shard::Shard(Loop& _loop, GameDirectory& _directory)
+    : loop(_loop), switchboard(_directory, _loop.GetCommons()) {}
+
+size_t GameServer::Shard::CommandReceived(Connection& _connection, std::string_view _command) {
+  // The command may be the app's reaction to the web reply behind a request that still waits.
+  if (loop.HasRequests()) loop.ServeRequests(switchboard);
+  try {
+    return switchboard.CommandReceived(_connection, _command);
+  } catch (const std::exception& error) {
+    Log::Error("A command of user {} failed, so the link ends: {}", _connection.userID,
+               error.what());
+    switchboard.LinkEnded(_connection);
+    _connection.Close();
+    return 0;
+  }
+}
+
+void GameServer::Shard::Ended(Connection& _connection) {
+  switchboard.LinkEnded(_connection);
+  loop.Ended(_connection);
+  links.erase(&_connection);
+}
+
+ConnectionOwner& GameServer::Shard::HomeFor(const Connection& _connection) {
+  std::optional<int> gameID;
+  {
+    const std::shared_lock lock(loop.GetCommons().mutex);
+    gameID = _connection.whereabouts.gameID;
+  }
+  return gameID ? static_cast<ConnectionOwner&>(loop.ShardOfGame(*gameID)) : *this;
+}
+
+void GameServer::Shard::TendLater() {
+  timer.expires_after(TEND_PERIOD);
+  timer.async_wait([this](boost::system::error_code) {
+    const auto now = Clock::now();
+    for (auto next = links.begin(); next != links.end();) {
+      // Tending may end the link and so remove its entry.
+      const std::shared_ptr<Connection> connection = (next++)->second;
+      connection->Tend(now);
+    }
+    if (this == &loop.ShardOfGame(0)) loop.Tend(now);
+    TendLater();
+  });
+}
 
 GameServer::GameServer(const GameServerOptions& _options, GameDirectory& _directory) {
   try {

@@ -24,12 +24,14 @@ struct LinkPatience {
 struct GameServerOptions {
   std::string address = "127.0.0.1";
   int port = 0;  ///< 0 takes any free port.
+  /// Relaying threads: 0 for one a processor core.
+  int threads = 0;
   /// Limits the links from one address and the commands on one link.
   bool rateLimits = true;
   LinkPatience patience = {};
 };
 
-/// The relay between apps. Serves on a thread of its own from construction to destruction.
+/// The relay between apps. Serves on threads of its own from construction to destruction.
 class GameServer final : public GameControl {
  public:
   /// Throws `std::runtime_error` when it cannot listen.
@@ -45,6 +47,7 @@ class GameServer final : public GameControl {
   void Announce(std::string _message) override;
 
  private:
+  class Shard;
   class Loop;
 
   Presence presence;

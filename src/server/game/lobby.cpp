@@ -13,7 +13,7 @@ void Lobby::Enter(Peer& _peer) {
 }
 
 void Lobby::Leave(Peer& _peer) {
-  if (!std::exchange(_peer.signedIn, false)) return;
+  if (!_peer.signedIn.exchange(false)) return;
   users.erase(_peer.userID);
   presence.Remove(_peer.userID);
   SendGameRoster(TakeOut(games, _peer.whereabouts.gameID, _peer));

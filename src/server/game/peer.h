@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <string>
 #include <string_view>
 
@@ -17,7 +18,8 @@ class Peer {
   /// Ends the link once what is queued has gone out. Never calls back either.
   virtual void Close() = 0;
 
-  bool signedIn = false;
+  /// Read by the link's own thread; changed by whichever thread handles the change.
+  std::atomic<bool> signedIn = false;
   int userID = 0;
   std::string clientID;
   std::string username;

@@ -35,8 +35,11 @@ bool HasControlByte(std::string_view _text) {
 
 }  // namespace
 
-Switchboard::Switchboard(GameDirectory& _directory, Presence& _presence)
-    : directory(_directory), lobby(_presence), rules(_directory, endedInvitations) {}
+Switchboard::Switchboard(GameDirectory& _directory, Commons& _commons)
+    : directory(_directory),
+      commons(_commons),
+      lobby(_commons.lobby),
+      rules(_directory, _commons.endedInvitations) {}
 
 size_t Switchboard::CommandReceived(Peer& _peer, std::string_view _text) {
   struct Handler {
@@ -44,11 +47,13 @@ size_t Switchboard::CommandReceived(Peer& _peer, std::string_view _text) {
     void (Switchboard::*run)(Peer&);
     size_t cost;
     bool beforeSignIn = false;
+    /// It changes nothing that the switchboards share, so others may relay meanwhile.
+    bool relays = false;
   };
   static constexpr auto HANDLERS = std::to_array<Handler>({
-      {"send_to_game", &Switchboard::SendToGame, PLAIN_COST},
-      {"send_to_group", &Switchboard::SendToGroup, PLAIN_COST},
-      {"send_to_user", &Switchboard::SendToUser, PLAIN_COST},
+      {"send_to_game", &Switchboard::SendToGame, PLAIN_COST, false, true},
+      {"send_to_group", &Switchboard::SendToGroup, PLAIN_COST, false, true},
+      {"send_to_user", &Switchboard::SendToUser, PLAIN_COST, false, true},
       {"request_ping", &Switchboard::RequestPing, PLAIN_COST, true},
       {"connect", &Switchboard::Connect, ROSTER_COST, true},
       {"join_game", &Switchboard::JoinGame, ROSTER_COST},
@@ -61,6 +66,7 @@ size_t Switchboard::CommandReceived(Peer& _peer, std::string_view _text) {
 
   if (!command.Parse(_text)) {
     if (_peer.signedIn) LogDropped(_peer, "command", "it is unreadable, so the link ends");
+    const std::scoped_lock lock(commons.mutex);
     EndLink(_peer, _peer.signedIn ? DISCONNECT_EVENT : "");
     return PLAIN_COST;
   }
@@ -69,7 +75,13 @@ size_t Switchboard::CommandReceived(Peer& _peer, std::string_view _text) {
   const bool known = handler != HANDLERS.end();
   if (known && (_peer.signedIn || handler->beforeSignIn)) {
     Log::Verbose("{} from user {}", handler->name, _peer.userID);
-    (this->*handler->run)(_peer);
+    if (handler->relays) {
+      const std::shared_lock lock(commons.mutex);
+      (this->*handler->run)(_peer);
+    } else {
+      const std::scoped_lock lock(commons.mutex);
+      (this->*handler->run)(_peer);
+    }
     return handler->cost;
   }
   if (_peer.signedIn) {
@@ -197,21 +209,25 @@ void Switchboard::EndLink(Peer& _peer, std::string_view _lastEvent) {
 }
 
 void Switchboard::SignInsChanged(int _userID) {
+  const std::scoped_lock lock(commons.mutex);
   Peer* peer = lobby.Find(_userID);
   if (peer != nullptr && !directory.IsSignedIn(peer->clientID, _userID))
     EndLink(*peer, DISCONNECT_EVENT);
 }
 
 void Switchboard::PlayerRemoved(int _instanceID, int _userID) {
+  const std::scoped_lock lock(commons.mutex);
   Peer* peer = lobby.Find(_userID);
   if (peer != nullptr && peer->whereabouts.gameID == _instanceID) lobby.ExitGame(*peer);
 }
 
 void Switchboard::InvitationEnded(int _instanceID, int _userID) {
-  endedInvitations.Add(_instanceID, _userID);
+  const std::scoped_lock lock(commons.mutex);
+  commons.endedInvitations.Add(_instanceID, _userID);
 }
 
 void Switchboard::Announce(std::string _message) {
+  const std::scoped_lock lock(commons.mutex);
   lobby.SendToEverybody(AnnouncementEvent(_message));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <shared_mutex>
+
 #include "server/game/ended_invitations.h"
 #include "server/game/event_rules.h"
 #include "server/game/flat_object.h"
@@ -9,17 +11,31 @@
 
 namespace piecemeal::server {
 
-/// Carries out the apps' commands and the web service's requests. It knows nothing of sockets or
-/// threads: `GameServer` calls it, from one thread.
+/// What the switchboards of one game server share, and the lock that guards it.
+struct Commons {
+  explicit Commons(Presence& _presence) : lobby(_presence) {}
+
+  /// Held shared while an event is relayed, and exclusive for every change of the rooms.
+  std::shared_mutex mutex;
+  Lobby lobby;
+  EndedInvitations endedInvitations;
+};
+
+/// Carries out the apps' commands and the web service's requests. It knows nothing of sockets:
+/// each of the game server's threads has one, and they meet in the `Commons`. Relaying, by far the
+/// most frequent command, runs on several threads at once.
 class Switchboard final : public GameControl {
  public:
-  Switchboard(GameDirectory& _directory, Presence& _presence);
+  Switchboard(GameDirectory& _directory, Commons& _commons);
 
   /// Handles one command, given without its framing. Returns the work it caused, in the units of
   /// `Allowance`.
   size_t CommandReceived(Peer& _peer, std::string_view _text);
   /// Must be called before a peer is destroyed.
-  void LinkEnded(Peer& _peer) { lobby.Leave(_peer); }
+  void LinkEnded(Peer& _peer) {
+    const std::scoped_lock lock(commons.mutex);
+    lobby.Leave(_peer);
+  }
 
   void SignInsChanged(int _userID) override;
   void PlayerRemoved(int _instanceID, int _userID) override;
@@ -48,8 +64,8 @@ class Switchboard final : public GameControl {
   void EndLink(Peer& _peer, std::string_view _lastEvent);
 
   GameDirectory& directory;
-  Lobby lobby;
-  EndedInvitations endedInvitations;
+  Commons& commons;
+  Lobby& lobby;
   EventRules rules;
   FlatObject command;  ///< The command being handled.
   FlatObject event;    ///< Its inner event, if it is an envelope.
