@@ -149,20 +149,20 @@ class GameServer::Loop {
     {
       const std::scoped_lock lock(requestsMutex);
       requests.push_back(std::move(_request));
-      hasRequests = true;
+      ++unserved;
     }
     Shard& first = *shards.front();
     asio::post(first.Context(), [this, &first] { ServeRequests(first.GetSwitchboard()); });
   }
 
-  /// Carries out the requests that wait, in the order in which they came.
+  /// Carries out the requests that wait, in the order in which they came. Returns once those that
+  /// another thread is carrying out are done too.
   void ServeRequests(Switchboard& _switchboard) {
     const std::scoped_lock serving(servingMutex);
     std::vector<Request> due;
     {
       const std::scoped_lock lock(requestsMutex);
       due.swap(requests);
-      hasRequests = false;
     }
     for (const Request& request : due) {
       try {
@@ -170,10 +170,11 @@ class GameServer::Loop {
       } catch (const std::exception& error) {
         Log::Error("The game server could not follow a change in the store: {}", error.what());
       }
+      --unserved;
     }
   }
 
-  [[nodiscard]] bool HasRequests() const { return hasRequests; }
+  [[nodiscard]] bool HasRequests() const { return unserved > 0; }
 
   Shard& ShardOfGame(int _gameID) {
     return *shards[static_cast<unsigned>(_gameID) % shards.size()];
@@ -240,7 +241,7 @@ class GameServer::Loop {
   std::mutex servingMutex;
   std::mutex requestsMutex;
   std::vector<Request> requests;
-  std::atomic<bool> hasRequests = false;
+  std::atomic<size_t> unserved = 0;  ///< Asked for, and not yet carried out to the end.
 
   /// Last, so that they are stopped before anything they use goes away.
   std::vector<std::unique_ptr<Shard>> shards;

@@ -25,7 +25,7 @@ struct GameServerOptions {
   std::string address = "127.0.0.1";
   int port = 0;  ///< 0 takes any free port.
   /// Relaying threads: 0 for one a processor core.
-  int threads = 0;
+  int threads = 1;
   /// Limits the links from one address and the commands on one link.
   bool rateLimits = true;
   LinkPatience patience = {};

@@ -1,0 +1,109 @@
+#include <deque>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "base/json.h"
+#include "server/game/game_server.h"
+#include "support/relay/memory_directory.h"
+#include "support/relay/raw_link.h"
+
+namespace piecemeal::server {
+namespace {
+using testing::ElementsAre;
+
+constexpr int ROOMS = 4;
+constexpr int SEATS = 4;
+constexpr int FIRST_ROOM = 100;
+constexpr int MOVES = 60;
+
+std::string Move(int _senderID, int _roomID, int _number) {
+  return Wrap(To::GAME, _roomID,
+              fmt::format(R"({{"command":"move","sender_user_id":{},"puzzle_instance_id":{},)"
+                          R"("object":"{}",}})",
+                          _senderID, _roomID, _number),
+              fmt::format(R"("exclude_user_id":{},"must_be_member":1,)", _senderID));
+}
+
+/// Sixteen players at four tables, on a server with more threads than one.
+class SeveralThreads : public testing::Test {
+ protected:
+  SeveralThreads() {
+    for (int user = 1; user <= ROOMS * SEATS; ++user) {
+      for (int room = FIRST_ROOM; room < FIRST_ROOM + ROOMS; ++room)
+        directory.SetInstance(user, room, {.player = true});
+      RawLink& link = links.emplace_back(server.Port());
+      EXPECT_TRUE(link.Connect(user, MemoryDirectory::Phone(user)));
+      EXPECT_THAT(link.JoinGame(RoomOf(user)), testing::HasSubstr("members"));
+    }
+    for (RawLink& link : links) link.Drain();
+  }
+
+  static int RoomOf(int _userID) { return FIRST_ROOM + ((_userID - 1) / SEATS); }
+  RawLink& Link(int _userID) { return links[static_cast<size_t>(_userID - 1)]; }
+
+  /// The senders and numbers of the next `_count` moves that reach the user.
+  std::vector<std::pair<int, int>> Moves(int _userID, int _count) {
+    std::vector<std::pair<int, int>> moves;
+    while (std::ssize(moves) < _count) {
+      const Json event = Json::Parse(Link(_userID).Next().value_or("{}")).value();
+      if (event["command"].Utf8() == "move") {
+        moves.emplace_back(event["sender_user_id"].Int(), std::stoi(event["object"].Utf8()));
+      }
+    }
+    return moves;
+  }
+
+  MemoryDirectory directory;
+  GameServer server{{.threads = ROOMS}, directory};
+  std::deque<RawLink> links;
+};
+
+TEST_F(SeveralThreads, EveryTableHearsAllItsMovesInOrderAndNoOtherTables) {
+  for (int number = 0; number < MOVES; ++number) {
+    for (int user = 1; user <= ROOMS * SEATS; ++user)
+      Link(user).Send(Move(user, RoomOf(user), number));
+  }
+  for (int user = 1; user <= ROOMS * SEATS; ++user) {
+    std::map<int, std::vector<int>> bySender;
+    for (const auto [sender, number] : Moves(user, (SEATS - 1) * MOVES))
+      bySender[sender].push_back(number);
+    EXPECT_EQ(bySender.size(), SEATS - 1);
+    for (const auto& [sender, numbers] : bySender) {
+      EXPECT_EQ(RoomOf(sender), RoomOf(user));
+      EXPECT_TRUE(std::ranges::is_sorted(numbers) && numbers.size() == MOVES) << sender;
+    }
+  }
+}
+
+TEST_F(SeveralThreads, APlayerWhoChangesTablesTakesItsMovesAlongAndHearsTheNewTable) {
+  const int mover = 1;
+  const int oldRoom = RoomOf(mover);
+  const int newRoom = RoomOf(SEATS + 1);
+  // Moves that others sent just before the change must not overtake it or go missing.
+  for (int number = 0; number < MOVES; ++number)
+    Link(SEATS + 1).Send(Move(SEATS + 1, newRoom, number));
+  Link(mover).JoinGame(newRoom);
+  for (int number = 0; number < MOVES; ++number) Link(mover).Send(Move(mover, newRoom, number));
+  Link(mover).Send(Move(mover, oldRoom, MOVES));
+
+  for (int user = SEATS + 2; user <= 2 * SEATS; ++user) {
+    std::vector<int> fromMover;
+    for (const auto [sender, number] : Moves(user, 2 * MOVES)) {
+      if (sender == mover) fromMover.push_back(number);
+    }
+    EXPECT_EQ(fromMover.size(), MOVES);
+    EXPECT_TRUE(std::ranges::is_sorted(fromMover));
+  }
+  // Its commands are handled in order, so by the answer to a ping all of them have been.
+  Link(mover).Drain();
+  for (int user = mover + 1; user <= SEATS; ++user) {
+    std::vector<std::string> heard;
+    for (const std::string& event : Link(user).Drain())
+      heard.push_back(Json::Parse(event).value()["command"].Utf8());
+    EXPECT_THAT(heard, ElementsAre("members")) << "from the old table, only its new roster";
+  }
+}
+
+}  // namespace
+}  // namespace piecemeal::server
