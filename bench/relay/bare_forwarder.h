@@ -5,12 +5,15 @@
 namespace piecemeal {
 
 /// The least that a relay can do, in a process of its own: links form rooms in the order in which
-/// they arrive, and whatever one sends is copied, unread, to the others in its room.
+/// they arrive, and each whole command that one sends is copied, unread, to the others in its room.
+/// It drops nothing: what a socket does not take waits for it. What a link is owed in one turn of
+/// its loop leaves in one write, as a good relay would send it.
 class BareForwarder {
  public:
   /// Forks, so make it before any thread.
   explicit BareForwarder(int _roomSize);
   ~BareForwarder();
+  BareForwarder(const BareForwarder&) = delete;
 
   int port = 0;
   pid_t process = 0;

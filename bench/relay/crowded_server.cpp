@@ -15,8 +15,16 @@
 
 namespace piecemeal {
 
-CrowdedServer::CrowdedServer(int _players, int _roomSize) {
+CrowdedServer::CrowdedServer(int _players, int _roomSize, int _gameThreads) {
   Seat(_players, _roomSize);
+  Start(_gameThreads);
+}
+
+CrowdedServer::~CrowdedServer() { Stop(); }
+
+void CrowdedServer::Start(int _gameThreads) {
+  std::ofstream(folder / "settings.toml")
+      << fmt::format("[network]\ngame_threads = {}\n", _gameThreads);
   process.setStandardErrorFile(QString::fromStdString(folder / "log"));
   process.start(QCoreApplication::applicationDirPath() + "/piecemeal-server",
                 {"serve", "--data", QString::fromStdString(folder.Path()), "--http-port", "0",
@@ -29,7 +37,7 @@ CrowdedServer::CrowdedServer(int _players, int _roomSize) {
   gamePort = ready.captured(2).toInt();
 }
 
-CrowdedServer::~CrowdedServer() {
+void CrowdedServer::Stop() {
   process.terminate();
   process.waitForFinished();
 }

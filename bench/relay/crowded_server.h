@@ -17,8 +17,8 @@ class CrowdedServer {
     int instanceID;
   };
 
-  /// Neighbours in `players` share a table.
-  CrowdedServer(int _players, int _roomSize);
+  /// Neighbours in `players` share a table. The game server relays on `_gameThreads` threads.
+  CrowdedServer(int _players, int _roomSize, int _gameThreads);
   ~CrowdedServer();
 
   pid_t Process() const { return static_cast<pid_t>(process.processId()); }
@@ -30,6 +30,8 @@ class CrowdedServer {
 
  private:
   void Seat(int _players, int _roomSize);
+  void Start(int _gameThreads);
+  void Stop();
 
   TempFolder folder;
   QProcess process;
