@@ -23,20 +23,6 @@ namespace {
 
 using Type = UserEntry::Type;
 
-/// The refusals that any invitation may meet, and those that are given.
-MessageTerms InviteTerms(MessageTerms _others = {}) {
-  _others.insert({{"instance_not_found", "Messages/puzzle_not_found"},
-                  {"only_host_can_invite", "Messages/only_host_can_invite"}});
-  return _others;
-}
-
-/// The same for inviting a user, with the code and the term that say there is no such user.
-MessageTerms InviteUserTerms(const QString& _notFoundCode, const QString& _notFoundTerm) {
-  return InviteTerms({{_notFoundCode, _notFoundTerm},
-                      {"already_playing", "Messages/username_already_playing"},
-                      {"already_invited", "Messages/username_already_invited"}});
-}
-
 bool Contains(const std::vector<int>& _userIDs, int _userID) {
   return std::ranges::find(_userIDs, _userID) != _userIDs.end();
 }
@@ -57,14 +43,7 @@ FriendsPage::FriendsPage(Shell& _shell, PlayerRemoval& _removal)
           [this](int _userID) { friendsContent.RemoveEntryFromList(Type::Friend, _userID); });
 }
 
-int FriendsPage::NumberPlaying() const {
-  return playingContent.rows.IndexOf([](const FriendName& _row) { return _row.IsInvited(); });
-}
-
-bool FriendsPage::UserIsHost() const {
-  const InstanceRef& instance = shell.current.puzzleInstance;
-  return instance && instance->host == shell.account.userID;
-}
+// The rows: who plays, who is invited, and which friends the host may still invite.
 
 void FriendsPage::Initialize() {
   if (!shell.current.puzzleInstance) return;
@@ -107,19 +86,13 @@ void FriendsPage::FriendAdded(int _userID, const QString& _username) {
   friendsContent.AddEntry({.userID = _userID, .username = _username, .allowInvite = true});
 }
 
-void FriendsPage::OnClick_InviteByUsername() {
-  const QString username = usernameInput.trimmed();
-  if (username.isEmpty()) return shell.requestor.ShowTerm("Messages/enter_username");
-  requests.Start(InviteByUsername_Coroutine(username));
+int FriendsPage::NumberPlaying() const {
+  return playingContent.rows.IndexOf([](const FriendName& _row) { return _row.IsInvited(); });
 }
 
-void FriendsPage::OnClick_InviteByEmail() {
-  const QString text = emailInput.trimmed();
-  if (text.isEmpty()) return shell.requestor.ShowTerm("Messages/enter_email_username");
-  requests.Start(IsValidEmail(text) ? InviteByEmail_Coroutine(text)
-                                    : InviteByUsername_Coroutine(text));
-  emailInput.clear();
-  emit changed();
+bool FriendsPage::UserIsHost() const {
+  const InstanceRef& instance = shell.current.puzzleInstance;
+  return instance && instance->host == shell.account.userID;
 }
 
 void FriendsPage::OnClick_CopyCode() {
@@ -129,29 +102,32 @@ void FriendsPage::OnClick_CopyCode() {
 
 void FriendsPage::OnClick_Back() { shell.navigator.NavigateToPage(PageId::Puzzle, true); }
 
-void FriendsPage::OnClick_Remove(int _userID, const QString& _username) {
-  const InstanceRef& instance = shell.current.puzzleInstance;
-  if (!instance) return;
-  // Someone who joined while still listed as invited is asked about as invited.
-  if (Contains(instance->invited, _userID)) {
-    shell.requestor.Confirm(
-        REMOVE_INVITATION, _userID, this,
-        shell.Translate("Messages/confirm_cancel_invitation", {{"username", _username}}));
-  } else if (Contains(instance->players, _userID)) {
-    removal.ConfirmRemovePlayer(
-        _userID, shell.Translate("Messages/confirm_remove_from_puzzle", {{"username", _username}}));
-  }
+// Inviting: by username, by e-mail address or by a click on a friend.
+
+void FriendsPage::OnClick_InviteByUsername() {
+  const QString username = usernameInput.trimmed();
+  if (username.isEmpty()) return shell.requestor.ShowTerm("Messages/enter_username");
+  requests.Start(InviteByUsername_Coroutine(username));
 }
 
-void FriendsPage::RequestorResponse(int _task, int _data, RequestorButton _result) {
-  if (_task == REMOVE_INVITATION && _result == RequestorButton::LeftButton) {
-    requests.Start(CancelInvitation_Coroutine(_data));
-  }
+/// The field takes an e-mail address, or else a username.
+void FriendsPage::OnClick_InviteByEmail() {
+  const QString text = emailInput.trimmed();
+  if (text.isEmpty()) return shell.requestor.ShowTerm("Messages/enter_email_username");
+  requests.Start(IsValidEmail(text) ? InviteByEmail_Coroutine(text)
+                                    : InviteByUsername_Coroutine(text));
+  emailInput.clear();
+  emit changed();
 }
 
 Task FriendsPage::InviteByUsername_Coroutine(QString _username) {
-  static const MessageTerms TERMS =
-      InviteUserTerms("username_not_found", "Messages/username_not_found");
+  static const MessageTerms TERMS = {
+      {"instance_not_found", "Messages/puzzle_not_found"},
+      {"only_host_can_invite", "Messages/only_host_can_invite"},
+      {"username_not_found", "Messages/username_not_found"},
+      {"already_playing", "Messages/username_already_playing"},
+      {"already_invited", "Messages/username_already_invited"},
+  };
   const InstanceRef instance = shell.current.puzzleInstance;
   if (!instance) co_return;
   Log::Info("InviteByUsername_Coroutine(): {}", _username);
@@ -167,12 +143,16 @@ Task FriendsPage::InviteByUsername_Coroutine(QString _username) {
 }
 
 Task FriendsPage::InviteByEmail_Coroutine(QString _email) {
+  static const MessageTerms TERMS = {
+      {"instance_not_found", "Messages/puzzle_not_found"},
+      {"only_host_can_invite", "Messages/only_host_can_invite"},
+  };
   if (!shell.current.puzzleInstance) co_return;
   Log::Info("InviteByEmail_Coroutine(): {}", _email);
   const Reply reply = co_await shell.web.Get(
       "invite_by_email",
       {{"puzzle_instance_id", shell.current.puzzleInstance->id}, {"email", _email}});
-  if (!shell.replies.Accept(reply, InviteTerms())) co_return;
+  if (!shell.replies.Accept(reply, TERMS)) co_return;
 
   Log::Info("Succeeded in inviting email {}", _email);
   shell.notification.ShowNotification(
@@ -182,7 +162,13 @@ Task FriendsPage::InviteByEmail_Coroutine(QString _email) {
 }
 
 Task FriendsPage::InviteFriend_Coroutine(int _userID) {
-  static const MessageTerms TERMS = InviteUserTerms("user_not_found", "Messages/player_not_found");
+  static const MessageTerms TERMS = {
+      {"instance_not_found", "Messages/puzzle_not_found"},
+      {"only_host_can_invite", "Messages/only_host_can_invite"},
+      {"user_not_found", "Messages/player_not_found"},
+      {"already_playing", "Messages/username_already_playing"},
+      {"already_invited", "Messages/username_already_invited"},
+  };
   const InstanceRef instance = shell.current.puzzleInstance;
   if (!instance) co_return;
   Log::Info("InviteFriend_Coroutine(): {}", _userID);
@@ -210,6 +196,28 @@ void FriendsPage::UserInvited(const InstanceRef& _instance, const Reply& _reply)
       shell.Translate("Messages/username_invited", {{"username", username}}));
 }
 
+// Removing: a player is handed to the player removal, an invitation is cancelled here.
+
+void FriendsPage::OnClick_Remove(int _userID, const QString& _username) {
+  const InstanceRef& instance = shell.current.puzzleInstance;
+  if (!instance) return;
+  // Someone who joined while still listed as invited is asked about as invited.
+  if (Contains(instance->invited, _userID)) {
+    shell.requestor.Confirm(
+        REMOVE_INVITATION, _userID, this,
+        shell.Translate("Messages/confirm_cancel_invitation", {{"username", _username}}));
+  } else if (Contains(instance->players, _userID)) {
+    removal.ConfirmRemovePlayer(
+        _userID, shell.Translate("Messages/confirm_remove_from_puzzle", {{"username", _username}}));
+  }
+}
+
+void FriendsPage::RequestorResponse(int _task, int _data, RequestorButton _result) {
+  if (_task == REMOVE_INVITATION && _result == RequestorButton::LeftButton) {
+    requests.Start(CancelInvitation_Coroutine(_data));
+  }
+}
+
 Task FriendsPage::CancelInvitation_Coroutine(int _userID) {
   static const MessageTerms TERMS = {
       {"user_not_found", "Messages/player_not_found"},
@@ -232,6 +240,8 @@ Task FriendsPage::CancelInvitation_Coroutine(int _userID) {
                            {.exclude_user_id = me});
   shell.network.SendToUser(_userID, InvitationCancelled(me, instance->id));
 }
+
+// What the others at the table have done.
 
 void FriendsPage::TargetInvitationSentEventReceived(const Json& _eventNode) {
   if (const InstanceRef instance = InstanceOfEvent(_eventNode)) {
