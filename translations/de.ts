@@ -72,7 +72,7 @@
 <message id="Descriptions/title_6"><source/><translation>Waldbach</translation></message>
 <message id="Descriptions/title_7"><source/><translation>Pusteblumen</translation></message>
 <message id="Descriptions/title_8"><source/><translation>Wein und Trommel</translation></message>
-<message id="Descriptions/title_9"><source/><translation>Sonnenuntergang vom Gipfel</translation></message>
+<message id="Descriptions/title_9"><source/><translation>Abendrot vom Gipfel</translation></message>
 <message id="Descriptions/title_10"><source/><translation>Libelle</translation></message>
 <message id="Developer Panel/longest_side"><source/><translation>Teile pro Seite</translation></message>
 <message id="Developer Panel/restart"><source/><translation>Neu aufbauen</translation></message>

@@ -72,7 +72,7 @@
 <message id="Descriptions/title_6"><source/><translation>Arroyo en el bosque</translation></message>
 <message id="Descriptions/title_7"><source/><translation>Dientes de león</translation></message>
 <message id="Descriptions/title_8"><source/><translation>Vino y un tambor</translation></message>
-<message id="Descriptions/title_9"><source/><translation>Atardecer desde la cumbre</translation></message>
+<message id="Descriptions/title_9"><source/><translation>Atardecer en la cumbre</translation></message>
 <message id="Descriptions/title_10"><source/><translation>Libélula</translation></message>
 <message id="Developer Panel/longest_side"><source/><translation>Piezas por lado</translation></message>
 <message id="Developer Panel/restart"><source/><translation>Reconstruir</translation></message>

@@ -72,7 +72,7 @@
 <message id="Descriptions/title_6"><source/><translation>Ruisseau en forêt</translation></message>
 <message id="Descriptions/title_7"><source/><translation>Aigrettes de pissenlit</translation></message>
 <message id="Descriptions/title_8"><source/><translation>Vin et tambour</translation></message>
-<message id="Descriptions/title_9"><source/><translation>Coucher de soleil au sommet</translation></message>
+<message id="Descriptions/title_9"><source/><translation>Crépuscule au sommet</translation></message>
 <message id="Descriptions/title_10"><source/><translation>Libellule</translation></message>
 <message id="Developer Panel/longest_side"><source/><translation>Pièces par côté</translation></message>
 <message id="Developer Panel/restart"><source/><translation>Reconstruire</translation></message>

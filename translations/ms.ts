@@ -67,7 +67,7 @@
 <message id="Descriptions/title_1"><source/><translation>Berus Cat</translation></message>
 <message id="Descriptions/title_2"><source/><translation>Picos de Europa</translation></message>
 <message id="Descriptions/title_3"><source/><translation>Dua Sahabat</translation></message>
-<message id="Descriptions/title_4"><source/><translation>Buah Tin dalam Mangkuk Merah</translation></message>
+<message id="Descriptions/title_4"><source/><translation>Buah Tin di Mangkuk Merah</translation></message>
 <message id="Descriptions/title_5"><source/><translation>Musim Luruh di Aitzgorri</translation></message>
 <message id="Descriptions/title_6"><source/><translation>Anak Sungai di Hutan</translation></message>
 <message id="Descriptions/title_7"><source/><translation>Benih Dandelion</translation></message>

@@ -72,7 +72,7 @@
 <message id="Descriptions/title_6"><source/><translation>Kijito cha Msituni</translation></message>
 <message id="Descriptions/title_7"><source/><translation>Mbegu za Dandelioni</translation></message>
 <message id="Descriptions/title_8"><source/><translation>Divai na Ngoma</translation></message>
-<message id="Descriptions/title_9"><source/><translation>Machweo Kutoka Kileleni</translation></message>
+<message id="Descriptions/title_9"><source/><translation>Machweo Kileleni</translation></message>
 <message id="Descriptions/title_10"><source/><translation>Kereng’ende</translation></message>
 <message id="Developer Panel/longest_side"><source/><translation>Vipande kila upande</translation></message>
 <message id="Developer Panel/restart"><source/><translation>Jenga upya</translation></message>
