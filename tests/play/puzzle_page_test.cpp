@@ -135,6 +135,36 @@ TEST_F(PuzzlePageTest, ReturnBeginsAMessageAndSendsIt) {
   EXPECT_EQ(host.app.device.clipboard, "Ann: was");
 }
 
+TEST_F(PuzzlePageTest, ThePlayerMenuKeepsTheKeyboardFromTheChatAndLeavesItWhereTheUserPutsIt) {
+  const auto steers = [&](const QString& _letters) {
+    const SceneCamera view = table.scene.camera;
+    for (const QChar letter : _letters) {
+      QTest::keyPress(&window.Window(), letter.toLatin1());
+      RunFor(100ms);
+      QTest::keyRelease(&window.Window(), letter.toLatin1());
+    }
+    window.Settle();
+    return table.scene.camera != view;
+  };
+  OpenChat();
+  window.Click("Bob");
+  ASSERT_TRUE(window.Shows("Mute for me"));
+  window.Press(Qt::Key_Return);
+  EXPECT_NE(window.Focused(), "Write a message") << "The menu holds the keyboard";
+  EXPECT_TRUE(window.Shows("Mute for me"));
+  host.GetPlay().ctxtMenu.Deactivate();
+  window.Settle();
+
+  // However the keyboard reaches the chat while the menu is open, it stays there when it closes.
+  window.Click("Bob");
+  ASSERT_TRUE(window.Shows("Mute for me"));
+  window.Find("Write a message")->forceActiveFocus();
+  host.GetPlay().ctxtMenu.Deactivate();
+  window.Settle();
+  EXPECT_EQ(window.Focused(), "Write a message");
+  EXPECT_FALSE(steers("wasd"));
+}
+
 TEST_F(PuzzlePageTest, WheelAndArrowKeysZoomOnlyWhenNoControlUsesThem) {
   const auto zooms = [&](const std::function<void()>& _action) {
     const float before = table.jigsaw.camera.ZoomDistance();

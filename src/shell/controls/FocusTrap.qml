@@ -26,6 +26,9 @@ FocusScope {
 
     onHoldsChanged: if (!holds)
         release()
+    // The user has taken the keyboard elsewhere, a field say, and there it is to stay.
+    onActiveFocusChanged: if (!activeFocus && holds && visible)
+        previousFocus = null
 
     // Waits for the children to be visible as well.
     Timer {
@@ -47,6 +50,8 @@ FocusScope {
         // Only a control passes Tab along the chain. From anything else it would start over at the window's first.
         Keys.onTabPressed: end.forceActiveFocus()
         Keys.onBacktabPressed: start.forceActiveFocus()
+        // Return is for what is in here. The window's own use of it would take the keyboard out.
+        Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Return || event.key === Qt.Key_Enter
     }
     Item {
         id: end
