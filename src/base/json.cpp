@@ -25,6 +25,29 @@ void ZeroInfinities(json::value& _value) {
   }
 }
 
+/// Whether the text is one well-formed JSON number whose exponent has more than nine digits,
+/// leading zeros aside.
+bool HasHugeExponent(std::string_view _number) {
+  std::size_t at = _number.starts_with('-') ? 1 : 0;
+  const auto digits = [&] {
+    const std::size_t start = at;
+    while (at < _number.size() && _number[at] >= '0' && _number[at] <= '9') ++at;
+    return at - start;
+  };
+  const std::size_t whole = at;
+  const std::size_t wholeDigits = digits();
+  if (wholeDigits == 0 || (wholeDigits > 1 && _number[whole] == '0')) return false;
+  if (at < _number.size() && _number[at] == '.') {
+    ++at;
+    if (digits() == 0) return false;
+  }
+  if (at == _number.size() || (_number[at] != 'e' && _number[at] != 'E')) return false;
+  ++at;
+  if (at < _number.size() && (_number[at] == '+' || _number[at] == '-')) ++at;
+  while (at < _number.size() && _number[at] == '0') ++at;
+  return digits() > 9 && at == _number.size();
+}
+
 /// The text with every number whose exponent has more than nine digits (leading zeros aside)
 /// written as 0. Such a number is beyond a double's range, large or small, and the parser refuses
 /// the whole text over it.
@@ -44,11 +67,7 @@ std::string WithoutHugeExponents(std::string_view _text) {
     }
     const std::size_t end = std::min(_text.find_first_not_of("+-.0123456789eE", i), _text.size());
     const std::string_view number = _text.substr(i, end - i);
-    const std::size_t exponent = number.find_first_of("eE");
-    std::string_view digits = exponent == std::string_view::npos ? "" : number.substr(exponent + 1);
-    if (digits.starts_with('+') || digits.starts_with('-')) digits.remove_prefix(1);
-    digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
-    result.append(digits.size() > 9 ? std::string_view("0") : number);
+    result.append(HasHugeExponent(number) ? std::string_view("0") : number);
     i = end;
   }
   return result;

@@ -107,6 +107,14 @@ TEST(JsonReader, ANumberBeyondADoubleReadsAsZeroWhereverItIs) {
     EXPECT_EQ(root->Serialize().find("Infinity"), std::string::npos) << root->Serialize();
     EXPECT_TRUE(Json::Parse(root->Serialize())) << root->Serialize();
   }
+  // What is no number stays refused, however long its exponent.
+  const std::string tenNines(10, '9');
+  for (const std::string& broken : {"1.2.3e" + tenNines, "1e" + tenNines + "e5", "01e" + tenNines,
+                                    "1.e" + tenNines, "-e" + tenNines, "1e+-" + tenNines}) {
+    EXPECT_FALSE(Json::Parse("[" + broken + "]")) << broken;
+  }
+  EXPECT_EQ(Json::Parse("[1e+" + tenNines + "]")->At(0).Double(), 0);
+
   // A digit inside a text is no number, whatever follows it.
   const std::string inText =
       R"({"t":"1e)" + std::string(20, '9') + R"(\"","m":1e)" + std::string(20, '9') + "}";
