@@ -32,7 +32,7 @@ constexpr auto RATES =
     std::to_array<int>({35'000, 70'000, 105'000, 150'000, 200'000, 300'000, 400'000, 500'000,
                         650'000, 800'000, 1'000'000, 1'250'000, 1'600'000, 2'000'000});
 /// The floor is needed only for the comparison, which the lower rates give.
-constexpr int BARE_TOP_RATE = 300'000;
+constexpr int BARE_TOP_RATE = 150'000;
 
 /// Processor seconds that the process and its threads have used, as the kernel counts them.
 double ProcessorSeconds(pid_t _process) {
@@ -97,7 +97,9 @@ class Load {
   explicit Load(std::deque<LoadGenerator>& _generators) : generators(_generators) {}
 
   /// Raises the rate step by step, each contender in turn at each rate, so that a change in the
-  /// machine's load falls on all alike. A contender stops once it falls behind.
+  /// machine's load falls on all alike. A contender stops once it falls behind. A rate at which
+  /// the delays are too long, and which would end the climb, is measured once more, and the
+  /// second measurement counts.
   void Climb(std::vector<Contender>& _contenders) {
     for (size_t set = 0; set < _contenders.size(); ++set) {
       // One after the other, so that a carrier which seats by arrival makes the same rooms.
@@ -110,13 +112,16 @@ class Load {
       for (size_t set = 0; set < _contenders.size(); ++set) {
         Contender& contender = _contenders[set];
         if (!contender.climbing || rate > contender.topRate) continue;
-        const Step& step =
-            contender.steps.emplace_back(Measure(static_cast<int>(set), rate, contender));
-        fmt::print(stderr,
-                   "{:>6} {:>7}/s: {:6.2f} cpu s/M, p50 {:7.3f} ms, p99 {:8.3f} ms, lost {}, "
-                   "reordered {}; generators: cpu {:4.2f}, lag p99 {:6.3f} ms, sent {:5.3f}\n",
-                   contender.name, rate, step.cpuPerMillion, step.p50Ms, step.p99Ms, step.lost,
-                   step.reordered, step.generatorCpuShare, step.generatorLagP99Ms, step.sentShare);
+        Step step = Measure(static_cast<int>(set), rate, contender);
+        Print(contender, step);
+        if (step.lost == 0 && step.p99Ms > DELAY_LIMIT_MS && rate >= contender.reportedRate) {
+          // Saturation shows again; a moment's load elsewhere on the machine seldom does.
+          const uint64_t reordered = step.reordered;
+          step = Measure(static_cast<int>(set), rate, contender);
+          step.reordered += reordered;
+          Print(contender, step);
+        }
+        contender.steps.push_back(step);
         contender.climbing =
             step.lost == 0 && (step.p99Ms <= DELAY_LIMIT_MS || rate < contender.reportedRate);
       }
@@ -124,6 +129,15 @@ class Load {
   }
 
  private:
+  static void Print(const Contender& _contender, const Step& _step) {
+    fmt::print(stderr,
+               "{:>6} {:>7}/s: {:6.2f} cpu s/M, p50 {:7.3f} ms, p99 {:8.3f} ms, lost {}, "
+               "reordered {}; generators: cpu {:4.2f}, lag p99 {:6.3f} ms, sent {:5.3f}\n",
+               _contender.name, _step.rate, _step.cpuPerMillion, _step.p50Ms, _step.p99Ms,
+               _step.lost, _step.reordered, _step.generatorCpuShare, _step.generatorLagP99Ms,
+               _step.sentShare);
+  }
+
   Step Measure(int _set, int _rate, const Contender& _contender) {
     const pid_t process = _contender.process;
     const uint32_t firstNumber = 10'000'000 * (++runs % 100);
