@@ -47,7 +47,8 @@ class RateLimiter {
   /// once before the first is counted.
   void Refund(Limit _limit, std::string_view _whose);
 
-  /// A password tried on `_account` by `_guesser`: an address, or a device that the account knows.
+  /// A password tried on `_account` by `_guesser`: an address, or a device that the account knows
+  /// at an address.
   /// It is paid for by the pair and by the account, but a spent account holds back only those who
   /// have got its password wrong lately, so that nobody can keep its owner out by guessing.
   [[nodiscard]] bool TakeGuess(std::string_view _account, std::string_view _guesser);

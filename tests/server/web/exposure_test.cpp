@@ -196,6 +196,22 @@ TEST_F(Limits, GuessersAreHeldButCannotKeepTheOwnerOut) {
   EXPECT_EQ(LogIn(eve, "Ann", PASSWORD), "too_many_attempts");
 }
 
+// A client id travels in query strings as an account id does, so it can leak too.
+TEST_F(Limits, AGuesserWithTheOwnersClientIdCannotKeepHerDeviceOut) {
+  Register(ann, "ann@example.org");
+  WebUser tablet = Device("tablet-of-ann");
+  ComeFrom(tablet, "10.0.9.9");
+  ASSERT_EQ(LogIn(tablet, "Ann", PASSWORD), "success");
+
+  WebUser posing = Device("tablet-of-ann");
+  for (int n = 0; n < 105; ++n) {
+    ComeFrom(posing, fmt::format("10.0.1.{}", n % 7));
+    LogIn(posing, "Ann", "guess");
+  }
+  EXPECT_EQ(LogIn(posing, "Ann", PASSWORD), "too_many_attempts");
+  EXPECT_EQ(LogIn(tablet, "Ann", PASSWORD), "success");
+}
+
 class CrowdedLimits : public Limits {
  protected:
   static constexpr int TRACKED = 150;

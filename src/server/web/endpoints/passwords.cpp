@@ -27,13 +27,16 @@ std::string DeviceKeyOf(const Call& _call) {
 }
 
 /// Returns the hash that the field matches: the password's, or a current temporary password's.
-/// A device that has proved the password before guesses as itself, anybody else as their address,
-/// so that the owner's own device gets in while others guess from wherever the owner is.
+/// A device that has proved the password before guesses as itself at its address, anybody else as
+/// their address, so that the owner's own device gets in while others guess from wherever the
+/// owner is. A client id travels as openly as an account id, so whoever learns it still guesses
+/// only as that device where they are, not where the owner is.
 std::string ProvePassword(const Call& _call, const User& _user, std::string_view _field,
                           const std::string& _deviceKey) {
   const std::string account = std::to_string(_user.id);
   const bool known = !_deviceKey.empty() && _call.limiter.Recognises(account, _deviceKey);
-  const std::string guesser = known ? "device " + _deviceKey : _call.request.origin;
+  const std::string guesser =
+      known ? "device " + _deviceKey + " at " + _call.request.origin : _call.request.origin;
   _call.Spend(Limit::PasswordsHashed);
   _call.Spend(Limit::PasswordsTried);
   if (!_call.limiter.TakeGuess(account, guesser)) {
