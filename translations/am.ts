@@ -355,7 +355,7 @@
 <message id="Settings Page/full_screen"><source/><translation>ሙሉ ማያ ገጽ</translation></message>
 <message id="Settings Page/guest_explanation"><source/><translation>ይህ መለያ በዚህ መሣሪያ ላይ ብቻ ነው ያለው። እንዳይጠፋና ከየትም ለመጫወት የይለፍ ቃል ይስጡት።</translation></message>
 <message id="Settings Page/log_in_another"><source/><translation>መለያ ቀይር</translation></message>
-<message id="Settings Page/log_out"><source/><translation>ውጣ</translation></message>
+<message id="Settings Page/log_out"><source/><translation>ከመለያ ውጣ</translation></message>
 <message id="Settings Page/mat_blue"><source/><translation>ሰማያዊ</translation></message>
 <message id="Settings Page/mat_charcoal"><source/><translation>የከሰል ቀለም</translation></message>
 <message id="Settings Page/mat_color"><source/><translation>የምንጣፉ ቀለም</translation></message>

@@ -355,7 +355,7 @@
 <message id="Settings Page/full_screen"><source/><translation>Во весь экран</translation></message>
 <message id="Settings Page/guest_explanation"><source/><translation>Этот аккаунт есть только на этом устройстве. Задайте пароль, чтобы не потерять его и играть где угодно.</translation></message>
 <message id="Settings Page/log_in_another"><source/><translation>Сменить аккаунт</translation></message>
-<message id="Settings Page/log_out"><source/><translation>Выйти</translation></message>
+<message id="Settings Page/log_out"><source/><translation>Выйти из аккаунта</translation></message>
 <message id="Settings Page/mat_blue"><source/><translation>Синий</translation></message>
 <message id="Settings Page/mat_charcoal"><source/><translation>Графитовый</translation></message>
 <message id="Settings Page/mat_color"><source/><translation>Цвет коврика</translation></message>
