@@ -135,7 +135,7 @@ TEST_F(PuzzlePageTest, ReturnBeginsAMessageAndSendsIt) {
   EXPECT_EQ(host.app.device.clipboard, "Ann: was");
 }
 
-TEST_F(PuzzlePageTest, ThePlayerMenuKeepsTheKeyboardFromTheChatAndLeavesItWhereTheUserPutsIt) {
+TEST_F(PuzzlePageTest, AfterThePlayerMenuReturnBeginsAMessageAndLettersStayInIt) {
   const auto steers = [&](const QString& _letters) {
     const SceneCamera view = table.scene.camera;
     for (const QChar letter : _letters) {
@@ -150,19 +150,24 @@ TEST_F(PuzzlePageTest, ThePlayerMenuKeepsTheKeyboardFromTheChatAndLeavesItWhereT
   window.Click("Bob");
   ASSERT_TRUE(window.Shows("Mute for me"));
   window.Press(Qt::Key_Return);
-  EXPECT_NE(window.Focused(), "Write a message") << "The menu holds the keyboard";
-  EXPECT_TRUE(window.Shows("Mute for me"));
-  host.GetPlay().ctxtMenu.Deactivate();
-  window.Settle();
+  EXPECT_NE(window.Focused(), "Write a message") << "The open menu holds the keyboard";
+  window.Press(Qt::Key_Escape);
+  ASSERT_FALSE(window.Shows("Mute for me"));
+
+  window.Press(Qt::Key_Return);
+  EXPECT_FALSE(window.Shows("Mute for me")) << "The tag did not keep the keyboard";
+  EXPECT_EQ(window.Focused(), "Write a message");
+  EXPECT_FALSE(steers("wasd"));
+  EXPECT_EQ(window.Find("Write a message")->property("text"), "wasd");
 
   // However the keyboard reaches the chat while the menu is open, it stays there when it closes.
+  window.Click(QPoint(640, 360));
   window.Click("Bob");
   ASSERT_TRUE(window.Shows("Mute for me"));
   window.Find("Write a message")->forceActiveFocus();
   host.GetPlay().ctxtMenu.Deactivate();
   window.Settle();
   EXPECT_EQ(window.Focused(), "Write a message");
-  EXPECT_FALSE(steers("wasd"));
 }
 
 TEST_F(PuzzlePageTest, WheelAndArrowKeysZoomOnlyWhenNoControlUsesThem) {

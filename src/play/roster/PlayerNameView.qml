@@ -8,6 +8,9 @@ Clickable {
 
     required property PlayerName tag
 
+    // It lies on the table, so a click leaves the keyboard where it was. Holding it, the tag would
+    // get it back when the menu closes, and Return would open the menu again.
+    focusPolicy: Qt.TabFocus
     x: tag.position.x
     y: tag.position.y
     implicitWidth: parts.implicitWidth + 2 * Theme.medium
