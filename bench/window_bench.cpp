@@ -296,6 +296,9 @@ class Bench {
           if (piece->place.y <= GRID.y / 2 && piece->place.x <= GRID.x * 2 / 3)
             table.board.PlacePiece(*piece);
         }
+        // And one loose piece on a wrong cell beside them.
+        Piece& stray = *table.grid.PlaceToPiece(GRID - 1);
+        stray.position = table.grid.PiecePosition({GRID.x * 2 / 3 + 4, GRID.y / 2 + 3});
         const glm::vec3 loose = Topmost().front()->position;
         const glm::vec3 edge = table.grid.PlaceToPiece({GRID.x * 2 / 3, GRID.y / 2})->position;
         const float near = table.camera.ClampZoomDistance(0) * 2;

@@ -169,7 +169,7 @@ void JigsawPuzzle::WriteScene() {
   scene.pieces.clear();
   for (const Piece* piece : grid.Pieces()) {
     scene.pieces.push_back({piece->shape, piece->place.x, piece->place.y, piece->position,
-                            piece->angle, piece->selected});
+                            piece->angle, piece->selected, piece->IsPlaced()});
   }
   scene.box.reset();
   if (grid.box.IsMovable()) scene.box = SceneBox{grid.box.position, grid.box.angle, grid.boxScale};

@@ -25,6 +25,8 @@ struct ScenePiece {
   /// Degrees about `position`, turning +x towards +y: clockwise on screen.
   float angle = 0;
   bool selected = false;
+  /// It lies in its own cell on the board, for good.
+  bool placed = false;
 
   bool operator==(const ScenePiece&) const = default;
 };

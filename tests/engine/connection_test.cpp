@@ -65,6 +65,25 @@ TEST_F(ConnectionTest, APieceStaysLooseBesideATurnedOrPlacedNeighbour) {
   EXPECT_THAT(table.TakeEvents(), ElementsAre("dropped 22C-1", "dropped 22C-1"));
 }
 
+TEST_F(ConnectionTest, TheSceneTellsALoosePieceOnTheMatFromAPlacedOne) {
+  Piece& placed = table.At(1, 1);
+  Piece& loose = table.At(3, 2);
+  table.board.PlacePiece(placed);
+  // On another piece's cell, where it lies as flat as the placed ones.
+  table.Put(loose, table.grid.PiecePosition(table.At(4, 2).place));
+  table.DropHere(loose);
+  table.RunFor(1);
+  const auto shown = [&](const Piece& _piece) {
+    return *std::ranges::find_if(table.app.scene.pieces, [&](const ScenePiece& _shown) {
+      return glm::ivec2(_shown.column, _shown.row) == _piece.place;
+    });
+  };
+  EXPECT_FALSE(loose.IsPlaced());
+  EXPECT_FALSE(shown(loose).placed);
+  EXPECT_EQ(shown(loose).position, loose.position);
+  EXPECT_TRUE(shown(placed).placed);
+}
+
 TEST_F(ConnectionTest, AGroupDroppedInPlaceTurnsUprightAboveTheBoardAndSettles) {
   Piece& piece = table.At(1, 1);
   table.Join({&piece, &table.At(2, 1), &table.At(3, 1)});

@@ -251,6 +251,22 @@ TEST_F(Renderer, TheLensLeavesATableSeenFromAboveSharpAtTheNearestZoom) {
   EXPECT_EQ(Differences(Still(scene), plain), 0);
 }
 
+TEST_F(Renderer, ALoosePieceOnTheMatStandsOutFromThePlacedOnesAtEveryQuality) {
+  for (int level = 0; level <= GraphicsSettings::HIGHEST_QUALITY_LEVEL; ++level) {
+    Scene scene = SolvedScene(8, 6);
+    scene.graphics.qualityLevel = level;
+    const QImage solved = Still(scene);
+    scene.pieces[27].placed = false;
+    const QImage loose = Still(scene);
+    // Its walls and its shadow show around its outline, and nowhere far from it.
+    const glm::vec3 middle = scene.pieces[27].position - glm::vec3(0.125F, 0.125F, 0);
+    const QPoint centre = PixelOf(scene, middle);
+    EXPECT_GT(Differences(loose, solved, QRect(centre - QPoint(60, 60), QSize(120, 120))), 300)
+        << level;
+    EXPECT_EQ(Differences(loose, solved, QRect({0, 0}, QSize(VIEW.width(), 100))), 0) << level;
+  }
+}
+
 TEST_F(Renderer, APieceWithoutAPositionIsLeftOut) {
   Scene scene = SolvedScene(4, 3);
   scene.pieces[5].position.z = std::numeric_limits<float>::quiet_NaN();

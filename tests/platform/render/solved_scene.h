@@ -37,7 +37,8 @@ inline Scene SolvedScene(int _columns, int _rows) {
                                         PieceType(place(row, _rows) * 3 + place(column, _columns))},
                               .column = column + 1,
                               .row = row + 1,
-                              .position = {corner, scene.board.level}});
+                              .position = {corner, scene.board.level},
+                              .placed = true});
     }
   }
   return scene;

@@ -5,6 +5,8 @@
 
 #include <glm/matrix.hpp>
 
+#include "platform/desktop/render/piece_layers.h"
+
 namespace piecemeal {
 namespace {
 
@@ -28,7 +30,7 @@ constexpr float DARKEST_CORNER = 0.34F;
 float Top(const Scene& _scene) {
   float top = _scene.board.level;
   for (const ScenePiece& piece : _scene.pieces)
-    top = std::max(top, piece.position.z + _scene.pieceThickness);
+    top = std::max(top, piece.position.z + (1 + LOOSE_ON_MAT_LIFT) * _scene.pieceThickness);
   if (_scene.box)
     top = std::max(top, _scene.box->position.z + SceneBox::SIZE.z * _scene.box->scale);
   for (const SceneMarker& marker : _scene.markers)

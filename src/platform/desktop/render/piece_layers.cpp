@@ -29,7 +29,7 @@ class Joins {
       : grid(_scene.grid),
         tolerance(JOIN_TOLERANCE * _scene.board.size.x / static_cast<float>(grid.x)),
         places(static_cast<std::size_t>(grid.x + 2) * static_cast<std::size_t>(grid.y + 2)) {
-    for (const VisiblePiece& visible : _visible) places[Index(visible, {})].piece = visible.piece;
+    for (const VisiblePiece& visible : _visible) places[Index(visible, {})].piece = &visible;
     for (const VisiblePiece& visible : _visible) {
       places[Index(visible, {})].joinedSides = std::ranges::count_if(
           NEIGHBOURS, [&](glm::ivec2 _step) { return IsJoined(visible, _step); });
@@ -46,7 +46,7 @@ class Joins {
 
  private:
   struct Place {
-    const ScenePiece* piece = nullptr;
+    const VisiblePiece* piece = nullptr;
     std::ptrdiff_t joinedSides = 0;
   };
 
@@ -57,13 +57,13 @@ class Joins {
 
   [[nodiscard]] bool IsJoined(const VisiblePiece& _visible, glm::ivec2 _step) const {
     const ScenePiece& piece = *_visible.piece;
-    const ScenePiece* neighbour = places[Index(_visible, _step)].piece;
-    if (neighbour == nullptr || neighbour->selected != piece.selected) return false;
+    const VisiblePiece* neighbour = places[Index(_visible, _step)].piece;
+    if (neighbour == nullptr || neighbour->piece->selected != piece.selected) return false;
     const glm::vec2 offset =
         _visible.across * static_cast<float>(_step.x) + _visible.down * static_cast<float>(_step.y);
-    const glm::vec3 miss = neighbour->position - piece.position - glm::vec3(offset, 0);
+    const glm::vec3 miss = neighbour->position - _visible.position - glm::vec3(offset, 0);
     return glm::dot(miss, miss) < tolerance * tolerance &&
-           std::abs(std::remainder(neighbour->angle - piece.angle, FULL_TURN)) <
+           std::abs(std::remainder(neighbour->piece->angle - piece.angle, FULL_TURN)) <
                JOIN_ANGLE_TOLERANCE;
   }
 
@@ -71,6 +71,14 @@ class Joins {
   float tolerance;
   std::vector<Place> places;
 };
+
+/// A piece that is not placed but lies on the mat as flat as the placed ones.
+bool IsLooseOnMat(const Scene& _scene, const ScenePiece& _piece, glm::vec3 _middle) {
+  return !_piece.placed &&
+         std::abs(_piece.position.z - _scene.board.level) < LAYER_DEPTH * _scene.pieceThickness &&
+         std::abs(_middle.x) < _scene.board.size.x / 2 &&
+         std::abs(_middle.y) < _scene.board.size.y / 2;
+}
 
 std::vector<VisiblePiece> PiecesInView(const Scene& _scene) {
   const glm::vec2 cell = _scene.board.size / glm::vec2(_scene.grid);
@@ -89,10 +97,12 @@ std::vector<VisiblePiece> PiecesInView(const Scene& _scene) {
       continue;
     const float sine = std::sin(glm::radians(piece.angle));
     const float cosine = std::cos(glm::radians(piece.angle));
-    const VisiblePiece candidate{&piece, glm::vec2(-cosine, -sine) * cell.x,
-                                 glm::vec2(sine, -cosine) * cell.y};
+    VisiblePiece candidate{&piece, piece.position, glm::vec2(-cosine, -sine) * cell.x,
+                           glm::vec2(sine, -cosine) * cell.y};
     const glm::vec3 middle =
         piece.position + glm::vec3((candidate.across + candidate.down) / 2.0F, 0);
+    if (IsLooseOnMat(_scene, piece, middle))
+      candidate.position.z += LOOSE_ON_MAT_LIFT * _scene.pieceThickness;
     const glm::vec4 clip = toClip * glm::vec4(middle, 1);
     // Written so that a pose that is not a number is left out too.
     if (std::abs(clip.x) < clip.w + margin.x && std::abs(clip.y) < clip.w + margin.y) {
@@ -110,7 +120,7 @@ std::vector<PieceLayer> ArrangeInLayers(const Scene& _scene) {
 
   std::vector<float> heights;
   heights.reserve(visible.size());
-  for (const VisiblePiece& candidate : visible) heights.push_back(candidate.piece->position.z);
+  for (const VisiblePiece& candidate : visible) heights.push_back(candidate.position.z);
   std::sort(heights.begin(), heights.end());
 
   std::vector<PieceLayer> layers;
@@ -125,7 +135,7 @@ std::vector<PieceLayer> ArrangeInLayers(const Scene& _scene) {
   for (VisiblePiece candidate : visible) {
     candidate.joined = !joins.IsAlone(candidate);
     const auto above = std::upper_bound(
-        layers.begin(), layers.end(), candidate.piece->position.z,
+        layers.begin(), layers.end(), candidate.position.z,
         [](float _height, const PieceLayer& _layer) { return _height < _layer.level; });
     PieceLayer& layer = *std::prev(above);
     if (!joins.IsEnclosed(candidate)) {

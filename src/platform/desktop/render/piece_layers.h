@@ -9,12 +9,18 @@ namespace piecemeal {
 /// A piece that is in view.
 struct VisiblePiece {
   const ScenePiece* piece = nullptr;
+  /// Where it is drawn: a loose piece that lies on the mat is raised a little, so that its walls
+  /// and its shadow tell it from the placed pieces around it. It still lies where it lies.
+  glm::vec3 position{};
   /// The world's steps for one cell across and one cell down its picture.
   glm::vec2 across{};
   glm::vec2 down{};
   /// It fits at least one of its neighbours.
   bool joined = false;
 };
+
+/// How many piece thicknesses a loose piece on the mat is raised.
+inline constexpr float LOOSE_ON_MAT_LIFT = 0.75F;
 
 /// Pieces that lie at about the same height, in the scene's order.
 struct PieceLayer {

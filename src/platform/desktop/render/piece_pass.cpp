@@ -95,7 +95,7 @@ std::vector<glm::vec4> PiecePass::BuildWalls(WallRuns& _runs) {
 
 PiecePass::Instance PiecePass::Describe(const VisiblePiece& _visible) const {
   const ScenePiece& piece = *_visible.piece;
-  return {.position = piece.position,
+  return {.position = _visible.position,
           .selected = piece.selected ? 1.0F : 0.0F,
           .across = _visible.across,
           .down = _visible.down,
