@@ -30,9 +30,9 @@ constexpr double DELAY_LIMIT_MS = 10;
 /// Deliveries a second, each a move that reaches the seven others of its room.
 constexpr auto RATES =
     std::to_array<int>({35'000, 70'000, 105'000, 150'000, 200'000, 300'000, 400'000, 500'000,
-                        650'000, 800'000, 1'000'000, 1'250'000, 1'600'000, 2'000'000});
+                        650'000, 800'000, 1'000'000, 1'500'000, 2'000'000});
 /// The floor is needed only for the comparison, which the lower rates give.
-constexpr int BARE_TOP_RATE = 150'000;
+constexpr int BARE_TOP_RATE = 105'000;
 
 /// Processor seconds that the process and its threads have used, as the kernel counts them.
 double ProcessorSeconds(pid_t _process) {
