@@ -62,7 +62,8 @@ constexpr std::string_view COMMENTED_DEFAULTS =
 
 [limits]
 # Connections that the web service holds open at once; fewer if the process may not open twice as
-# many files. When all are taken, a new one closes the one that has waited longest for its headers.
+# many files. When all are taken, a new one closes the one that has waited longest for its headers,
+# or else the oldest of the address that holds the most.
 #web_connections = 10000
 # Connections from one IPv4 address or one IPv6 /64 network at once; 0 for no limit. Neither this
 # nor the request limits apply under --no-rate-limits or behind a trusted proxy.

@@ -101,15 +101,20 @@ int CountClosed(const std::vector<std::unique_ptr<QTcpSocket>>& _sockets) {
   }));
 }
 
-TEST(SlowSenders, CannotCrowdOutARealRequest) {
-  constexpr int CAPACITY = 48;
-  constexpr int PER_ADDRESS = 16;
-  const SimulatedClock clock;
-  const TestServer server(clock, [](server::ServerSettings& _settings) {
+/// A server of few connections, of which one address may hold `_perAddress`.
+constexpr int CAPACITY = 48;
+auto CrowdableSettings(int _perAddress) {
+  return [=](server::ServerSettings& _settings) {
     _settings.rateLimits = true;
     _settings.limits.connections = CAPACITY;
-    _settings.limits.connectionsPerAddress = PER_ADDRESS;
-  });
+    _settings.limits.connectionsPerAddress = _perAddress;
+  };
+}
+
+TEST(SlowSenders, CannotCrowdOutARealRequest) {
+  constexpr int PER_ADDRESS = 16;
+  const SimulatedClock clock;
+  const TestServer server(clock, CrowdableSettings(PER_ADDRESS));
   std::vector<std::unique_ptr<QTcpSocket>> stalled;
   for (const char* address : {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"}) {
     // One more than an address may hold.
@@ -124,6 +129,41 @@ TEST(SlowSenders, CannotCrowdOutARealRequest) {
   const int closed = 4 + PER_ADDRESS + 1;
   EXPECT_TRUE(WaitFor([&] { return CountClosed(stalled) >= closed; }));
   EXPECT_EQ(CountClosed(stalled), closed);
+}
+
+// Whoever has sent their headers and then trickles the body, or reads the reply slowly, holds a
+// connection for minutes, out of reach of the header deadline.
+TEST(SlowSenders, CannotCrowdOutARealRequestWithUnfinishedBodies) {
+  constexpr int PER_ADDRESS = 32;
+  const SimulatedClock clock;
+  const TestServer server(clock, CrowdableSettings(PER_ADDRESS));
+  const auto stall = [&](const char* _address) {
+    auto socket = Stall(server.HttpPort(),
+                        "POST /script/client_log.php HTTP/1.1\r\nHost: t\r\n"
+                        "Expect: 100-continue\r\nContent-Length: 1000\r\n"
+                        "Content-Type: application/x-www-form-urlencoded\r\n\r\n",
+                        _address);
+    EXPECT_TRUE(WaitFor([&] {
+      return socket->readAll().contains("100 Continue") ||
+             socket->state() != QTcpSocket::ConnectedState;
+    }));
+    socket->write("message=");
+    socket->flush();
+    return socket;
+  };
+  std::vector<std::unique_ptr<QTcpSocket>> stalled;
+  for (int n = 0; n < CAPACITY; ++n)
+    stalled.push_back(stall(n < PER_ADDRESS ? "127.0.0.2" : "127.0.0.3"));
+  ASSERT_EQ(CountClosed(stalled), 0);
+
+  // The address that holds the most cannot take another's place, and a newcomer takes its oldest.
+  stalled.push_back(stall("127.0.0.2"));
+  EXPECT_TRUE(WaitFor([&] { return CountClosed(stalled) == 1; }));
+  EXPECT_NE(stalled.back()->state(), QTcpSocket::ConnectedState);
+  WebUser ann(server.BaseUrl(), "device-of-ann");
+  EXPECT_EQ(ann.Fetch("ranks.json").status, 200);
+  EXPECT_TRUE(WaitFor([&] { return CountClosed(stalled) == 2; }));
+  EXPECT_NE(stalled.front()->state(), QTcpSocket::ConnectedState);
 }
 
 /// Rate limits are on, behind a proxy so that a test can come from many addresses.

@@ -6,27 +6,40 @@ namespace piecemeal::server {
 
 bool ConnectionTable::Admit(const std::string& _group) {
   const std::lock_guard lock(mutex);
-  if (const auto found = countByGroup.find(_group); limits.maxPerGroup > 0 &&
-                                                    found != countByGroup.end() &&
-                                                    found->second >= limits.maxPerGroup) {
+  const auto found = groups.find(_group);
+  if (limits.maxPerGroup > 0 && found != groups.end() &&
+      found->second.count >= limits.maxPerGroup) {
     return false;
   }
   if (static_cast<int>(entries.size()) - dropping < limits.maxConnections) return true;
   // A sender that is slow over a few hundred bytes of headers loses its place before anybody
   // whose request is under way.
-  if (awaitingHeaders.empty()) return false;
-  const void* longestWaiting = awaitingHeaders.begin()->second;
-  Drop(longestWaiting, entries.at(longestWaiting));
+  if (!awaitingHeaders.empty()) {
+    const void* longestWaiting = awaitingHeaders.begin()->second;
+    Drop(longestWaiting, entries.at(longestWaiting));
+    return true;
+  }
+  // Otherwise a body that trickles in, or a reply that is read slowly, holds its place for minutes:
+  // the group that holds the most then gives up its oldest, unless the newcomer's holds as many.
+  if (byLiveCount.empty()) return false;
+  const auto [most, crowded] = *byLiveCount.rbegin();
+  if (most <= (found == groups.end() ? 0 : found->second.live.size())) return false;
+  const void* oldest = groups.at(crowded).live.begin()->second;
+  Drop(oldest, entries.at(oldest));
   return true;
 }
 
 void ConnectionTable::Opened(const void* _id, int _socket, const std::string& _group) {
   const std::lock_guard lock(mutex);
-  ++countByGroup[_group];
-  const Time deadline = Deadline(limits.headerDeadline);
-  entries.insert_or_assign(
-      _id,
-      Entry{.socket = _socket, .group = _group, .deadline = deadline, .awaitingHeaders = true});
+  const Time now = std::chrono::steady_clock::now();
+  const Time deadline = now + limits.headerDeadline;
+  const auto& [entry, added] = entries.insert_or_assign(_id, Entry{.socket = _socket,
+                                                                   .group = _group,
+                                                                   .opened = now,
+                                                                   .deadline = deadline,
+                                                                   .awaitingHeaders = true});
+  ++groups[_group].count;
+  ChangeLive(entry->second, _id, true);
   awaitingHeaders.emplace(deadline, _id);
 }
 
@@ -35,10 +48,14 @@ void ConnectionTable::Closed(const void* _id) {
   const auto found = entries.find(_id);
   if (found == entries.end()) return;
   Entry& entry = found->second;
-  if (entry.dropped) --dropping;
+  if (entry.dropped) {
+    --dropping;
+  } else {
+    ChangeLive(entry, _id, false);
+  }
   if (entry.awaitingHeaders) awaitingHeaders.erase({entry.deadline, _id});
-  const auto group = countByGroup.find(entry.group);
-  if (--group->second == 0) countByGroup.erase(group);
+  const auto group = groups.find(entry.group);
+  if (--group->second.count == 0) groups.erase(group);
   entries.erase(found);
 }
 
@@ -67,8 +84,20 @@ void ConnectionTable::Drop(const void* _id, Entry& _entry) {
   shutdown(_entry.socket, SHUT_RDWR);
   _entry.dropped = true;
   ++dropping;
+  ChangeLive(_entry, _id, false);
   if (_entry.awaitingHeaders) awaitingHeaders.erase({_entry.deadline, _id});
   _entry.awaitingHeaders = false;
+}
+
+void ConnectionTable::ChangeLive(const Entry& _entry, const void* _id, bool _live) {
+  Group& group = groups.at(_entry.group);
+  byLiveCount.erase({group.live.size(), _entry.group});
+  if (_live) {
+    group.live.emplace(_entry.opened, _id);
+  } else {
+    group.live.erase({_entry.opened, _id});
+  }
+  if (!group.live.empty()) byLiveCount.emplace(group.live.size(), _entry.group);
 }
 
 }  // namespace piecemeal::server

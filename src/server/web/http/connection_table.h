@@ -12,7 +12,8 @@ namespace piecemeal::server {
 
 struct ConnectionLimits {
   /// Open at once. A full table makes room by closing the connection that has waited longest for
-  /// its headers, so that a flood of stalled senders cannot keep anybody else out.
+  /// its headers, or else the oldest of the group that holds the most, so that a flood of stalled
+  /// senders cannot keep anybody else out.
   int maxConnections = 0;
   /// For one address group; 0 for no limit.
   int maxPerGroup = 0;
@@ -51,13 +52,22 @@ class ConnectionTable {
   struct Entry {
     int socket;
     std::string group;
+    Time opened;
     Time deadline;
     bool awaitingHeaders;
     bool dropped = false;
   };
 
+  struct Group {
+    int count = 0;  ///< Open, including those shut down and not yet closed.
+    /// Those not shut down, oldest first.
+    std::set<std::pair<Time, const void*>> live;
+  };
+
   void Restart(const void* _id, bool _awaitingHeaders, std::chrono::milliseconds _allowance);
   void Drop(const void* _id, Entry& _entry);
+  /// Adds the connection to its group's live ones, or takes it away.
+  void ChangeLive(const Entry& _entry, const void* _id, bool _live);
   static Time Deadline(std::chrono::milliseconds _allowance) {
     return std::chrono::steady_clock::now() + _allowance;
   }
@@ -65,7 +75,9 @@ class ConnectionTable {
   ConnectionLimits limits;
   std::mutex mutex;
   std::unordered_map<const void*, Entry> entries;
-  std::map<std::string, int, std::less<>> countByGroup;
+  std::map<std::string, Group, std::less<>> groups;
+  /// The groups that have live connections, by how many: the most crowded last.
+  std::set<std::pair<std::size_t, std::string>> byLiveCount;
   /// Those awaiting headers, soonest deadline first: the longest waiting.
   std::set<std::pair<Time, const void*>> awaitingHeaders;
   int dropping = 0;  ///< Shut down, and not yet closed.

@@ -20,7 +20,8 @@ struct HttpServerOptions {
   /// Limits the connections of one address, and the memory that its unfinished requests hold.
   bool rateLimits = true;
   /// Open at once; fewer when the process may not have that many descriptors. A full server
-  /// makes room by closing the connection that has waited longest for its request headers.
+  /// makes room by closing the connection that has waited longest for its request headers, or
+  /// else the oldest of the address group that holds the most.
   int maxConnections = 10'000;
   /// For one IPv4 address or one IPv6 /64, with rate limits and without a proxy; 0 for no limit.
   /// An app keeps up to six connections open, and a school class shares one address.
