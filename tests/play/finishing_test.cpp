@@ -17,11 +17,18 @@ TEST_F(OnePlayer, TheLogFollowsAPuzzleFromItsStartToItsFinish) {
   host.Start(puzzle, {.size = {2, 2}});
   host.Mouse().Solve();
   RunFor(1s);
+  const std::string text = log.Text();
+  // The finished table is saved before the timer is reported stopped.
+  const std::size_t lastSave = text.rfind("state_wrapper_json: ");
+  const std::size_t stopped = text.find("PuzzleFinished() set timer_running to False");
+  ASSERT_NE(stopped, std::string::npos) << text;
+  EXPECT_LT(lastSave, stopped);
+  std::size_t from = 0;
   for (const std::string& line :
        {fmt::format("puzzleInstanceInfo puzzle_id: {}, time_elapsed: 0", puzzle),
-        std::string("puzzleInstance set to new puzzleInstanceInfo, with time_elapsed: 0"),
-        std::string("PuzzleFinished() set timer_running to False")}) {
-    EXPECT_TRUE(log.Contains(line)) << line;
+        std::string("puzzleInstance set to new puzzleInstanceInfo, with time_elapsed: 0")}) {
+    from = text.find(line, from);
+    EXPECT_LT(from, stopped) << line;
   }
 }
 

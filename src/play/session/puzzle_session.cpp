@@ -94,13 +94,13 @@ void PuzzleSession::Restart(glm::ivec2 _size) {
 
 void PuzzleSession::PuzzleFinished() {
   if (!current.IsOpen()) return;
-  timer.Stop();
-  Log::Info("PuzzleFinished() set timer_running to False");
   if (current.TableIsShared()) {
     current.Instance()->completion_time = shell.serverTime.GetCurrentServerTime();
     saver.SavePuzzleState(true);
     emit shell.news.puzzleFinished(current.Instance());
   }
+  timer.Stop();
+  Log::Info("PuzzleFinished() set timer_running to False");
   tasks.After(FINISHING_DELAY, [this] {
     finishedPanel.Panel()->FadeIn();
     relay.AnnouncePuzzleFinished();
