@@ -52,7 +52,8 @@ constexpr std::string_view COMMENTED_DEFAULTS =
 #workshop_picture_mib_per_account = 300
 
 [mail]
-# Without an SMTP server, each mail is written as a file to outbox/ in this folder.
+# Without an SMTP server, each mail is written as a file to outbox/ in this folder. With one,
+# public_url must be set, since the links in mails lead there.
 #smtp_url = "smtps://mail.example.org"
 #username = "puzzles"
 #password = ""
@@ -173,6 +174,11 @@ ServerSettings ServerSettings::Load(const std::filesystem::path& _dataFolder) {
   ReadNetwork(file, settings);
   ReadTls(file, settings);
   ReadMail(file, settings.mail);
+  // Without it, a mailed link leads wherever the request that asked for it said the server is, and
+  // a link that undoes a change of address must reach this server.
+  if (!settings.mail.smtpUrl.empty() && settings.publicUrl.empty()) {
+    file.Refuse("network.public_url", "must be set for mail to go out through mail.smtp_url");
+  }
   ReadStorage(file, settings.storage);
   ReadLimits(file, settings.limits);
   ReadVoice(file, settings.voiceHellos);

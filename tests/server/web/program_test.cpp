@@ -123,6 +123,11 @@ TEST_F(Program, MistakesAreNamed) {
   ASSERT_FALSE(
       WriteFileAtomically(data / "settings.toml", "[network]\npublic_url = 'example.org'"));
   EXPECT_THAT(Run("serve", anyPorts), HasSubstr("network.public_url"));
+  // Mailed links would otherwise lead wherever a request said that the server is.
+  ASSERT_FALSE(WriteFileAtomically(data / "settings.toml",
+                                   "[mail]\nsmtp_url = 'smtp://127.0.0.1:1'\nfrom = "
+                                   "'puzzles@example.org'\nrequire_tls = false"));
+  EXPECT_THAT(Run("serve", anyPorts), HasSubstr("network.public_url"));
 }
 
 TEST_F(Program, ReadsItsSettingsAndLetsFlagsWin) {
