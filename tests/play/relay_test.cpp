@@ -22,6 +22,15 @@ void SelectEverything(PuzzlePlayer& _player) {
   _player.SelectBetween({-2000, -2000}, {3000, 3000});
 }
 
+/// The old link ends unnoticed, and the new one is slow to hear from the game server.
+void GiveASlowNewLink(World& _world, PuzzlePlayer& _player) {
+  _player.app.link.Break();
+  _world.RunFor(1s);
+  _player.app.link.Restore();
+  _player.app.link.SetDelay(1);
+  ASSERT_TRUE(_world.RunUntil([&] { return _player.app.GetShell().network.SocketReady(); }));
+}
+
 TEST_F(OnePlayer, NothingIsRelayedFromAnEmptyRoom) {
   host.Start(puzzle);
   SelectEverything(host);
@@ -116,12 +125,7 @@ TEST_F(TwoPlayers, EverySortEndsAlikeAndIsNotSentBack) {
 }
 
 TEST_F(TwoPlayers, WhatIsDoneBeforeANewLinkHasASeatReachesTheOthersAfterIt) {
-  // The old link ends unnoticed, and the new one is slow to hear from the game server.
-  guest.app.link.Break();
-  RunFor(1s);
-  guest.app.link.Restore();
-  guest.app.link.SetDelay(1);
-  ASSERT_TRUE(RunUntil([&] { return guest.app.GetShell().network.SocketReady(); }));
+  GiveASlowNewLink(*this, guest);
   guest.Place(2, 1);
   guest.Mouse().MoveTo(guest.At(3, 1).name, BARE_SPOT);
   RunFor(10s);
@@ -130,6 +134,31 @@ TEST_F(TwoPlayers, WhatIsDoneBeforeANewLinkHasASeatReachesTheOthersAfterIt) {
   ASSERT_TRUE(guest.IsAtTable());
   EXPECT_TRUE(host.At(2, 1).IsPlaced());
   EXPECT_LT(Gap(host.At(3, 1), guest.At(3, 1)), 0.001);
+  EXPECT_EQ(DifferingPieces(host.Table(), guest.Table()), 0);
+}
+
+TEST_F(TwoPlayers, WhatWasHeldBackForARejoinThatFailedIsNotSentAtALaterJoin) {
+  GiveASlowNewLink(*this, guest);
+  guest.Mouse().MoveTo(guest.At(3, 1).name, BARE_SPOT);
+  // The new link is told that it belongs to no game, and then hears nothing while it rejoins.
+  ASSERT_TRUE(RunUntil([&] { return !guest.IsAtTable(); }));
+  guest.app.link.Cut();
+  RunFor(30s);
+  ASSERT_FALSE(guest.IsAtTable());
+  guest.app.link.Break();
+  RunFor(1s);
+  guest.app.link.Restore();
+  guest.app.link.SetDelay(0);
+  RunFor(10s);
+
+  const glm::vec2 hostSpot(-0.1F, 0.1F);
+  host.Mouse().MoveTo(host.At(3, 1).name, hostSpot);
+  RunFor(2s);
+  const glm::vec3 whereHostPutIt = host.At(3, 1).position;
+  guest.Resume(instance->id);
+  RunFor(10s);
+
+  EXPECT_LT(glm::distance(host.At(3, 1).position, whereHostPutIt), 0.001);
   EXPECT_EQ(DifferingPieces(host.Table(), guest.Table()), 0);
 }
 

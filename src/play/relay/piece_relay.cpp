@@ -65,6 +65,7 @@ void PieceRelay::Broadcast(const std::string& _event) {
   // `not_in_game`. The others must still hear of it, or their tables would differ from this one.
   if (shell.network.SocketReady() && !roster.SeatedOnThisLink()) {
     if (heldBackInstanceID != current.InstanceID()) heldBack.clear();
+    if (heldBack.empty()) rejoinBegan = false;
     heldBackInstanceID = current.InstanceID();
     heldBack.push_back(_event);
     return;
@@ -243,6 +244,9 @@ bool PieceRelay::QueueWhileJoining(const Json& _eventNode) {
 void PieceRelay::ForgetPeers() {
   userSelectionLists.clear();
   queued_events.clear();
+  // What was held back is for the one attempt that rejoins after the new link. Should that fail, a
+  // later join would hand the others moves that their table has long gone past.
+  if (std::exchange(rejoinBegan, true)) heldBack.clear();
 }
 
 void PieceRelay::ProcessQueuedEvents() {

@@ -78,6 +78,8 @@ class PieceRelay {
   /// What the user did while the link held no seat in the game, and at which table.
   std::vector<std::string> heldBack;
   int heldBackInstanceID = 0;
+  /// A join attempt has begun since the first of them was held back.
+  bool rejoinBegan = false;
 };
 
 }  // namespace piecemeal
