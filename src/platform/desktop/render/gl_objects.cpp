@@ -189,6 +189,11 @@ GlProgram& GlProgram::Set(const char* _uniform, glm::vec4 _value) {
   return *this;
 }
 
+GlProgram& GlProgram::Set(const char* _uniform, const glm::mat3& _value) {
+  gl.glUniformMatrix3fv(gl.glGetUniformLocation(id, _uniform), 1, GL_FALSE, glm::value_ptr(_value));
+  return *this;
+}
+
 GlProgram& GlProgram::Set(const char* _uniform, const glm::mat4& _value) {
   gl.glUniformMatrix4fv(gl.glGetUniformLocation(id, _uniform), 1, GL_FALSE, glm::value_ptr(_value));
   return *this;

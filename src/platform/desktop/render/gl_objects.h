@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <span>
 
+#include <glm/mat3x3.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -82,6 +83,7 @@ class GlProgram : public GlObject {
   GlProgram& Set(const char* _uniform, glm::vec2 _value);
   GlProgram& Set(const char* _uniform, glm::vec3 _value);
   GlProgram& Set(const char* _uniform, glm::vec4 _value);
+  GlProgram& Set(const char* _uniform, const glm::mat3& _value);
   GlProgram& Set(const char* _uniform, const glm::mat4& _value);
 
  private:

@@ -62,6 +62,17 @@ bool AllInFocus(const Frame& _frame, float _lens) {
   return true;
 }
 
+/// Seen through two cameras, a level plane is a homography from the first one's screen to the
+/// second's: from (x, y, 1) in the first clip space to x, y and w in the second.
+glm::mat3 PlaneToPrevious(const glm::mat4& _toClip, const glm::mat4& _previousToClip, float _z) {
+  // The world's (x, y, 1) on the plane, to a clip space's x, y and w.
+  const auto onPlane = [_z](const glm::mat4& _m) {
+    const auto pick = [](glm::vec4 _column) { return glm::vec3(_column.x, _column.y, _column.w); };
+    return glm::mat3(pick(_m[0]), pick(_m[1]), pick(_m[2] * _z + _m[3]));
+  };
+  return onPlane(_previousToClip) * glm::inverse(onPlane(_toClip));
+}
+
 float Lens(const GraphicsSettings& _graphics) {
   return std::sqrt(std::max(_graphics.focalLength, 0.0F) / STANDARD_FOCAL_LENGTH);
 }
@@ -71,6 +82,7 @@ float Lens(const GraphicsSettings& _graphics) {
 LensPass::Buffers::Buffers(Gl& _gl, glm::ivec2 _size)
     : depth(_gl, _size, nullptr, GlTexture::Format::DEPTH),
       sharp(_gl, _size, &depth),
+      sharpAlone(_gl, sharp.color),
       halfBlurred(_gl, (_size + 1) / 2, nullptr),
       blurred(_gl, (_size + 1) / 2, nullptr) {}
 
@@ -80,7 +92,7 @@ LensPass::LensPass(Gl& _gl)
       blur(_gl, "screen.vert", "blur.frag"),
       lenses{{GlProgram(_gl, "screen.vert", "lens.frag"),
               GlProgram(_gl, "screen.vert", "lens.frag", {"DEFOCUS"})},
-             {GlProgram(_gl, "screen.vert", "lens.frag", {"MOTION_BLUR"}),
+             {GlProgram(_gl, "screen.vert", "lens.frag", {"MOTION_BLUR", "PLANE_DEPTH"}),
               GlProgram(_gl, "screen.vert", "lens.frag", {"MOTION_BLUR", "DEFOCUS"})}},
       vignette(_gl, "screen.vert", "vignette.frag") {}
 
@@ -102,6 +114,10 @@ bool LensPass::Begin(const Frame& _frame) {
   if (!throughTextures) return false;
 
   if (!buffers || buffers->depth.Size() != _frame.size) buffers.emplace(gl, _frame.size);
+  if (!defocused) {
+    buffers->sharpAlone.Bind();
+    return true;
+  }
   buffers->sharp.target.Bind();
   // The drawing order already decides what is seen; depth is only recorded.
   gl.glEnable(GL_DEPTH_TEST);
@@ -156,6 +172,8 @@ void LensPass::Finish(const Frame& _frame, GLuint _framebuffer) {
       .Set("uSharpRange", SHARP_RANGE)
       .Set("uDefocus", Lens(graphics))
       .Set("uToPreviousClip", glm::mat4(glm::dmat4(cameraBefore.ViewProjection()) * toWorld))
+      .Set("uPlaneToPrevious",
+           PlaneToPrevious(_frame.toClip, cameraBefore.ViewProjection(), _frame.scene.board.level))
       .Set("uVignette", graphics.postProcessLayer && graphics.vignette ? DARKEST_CORNER : 0.0F);
   square.Draw();
   gl.glEnable(GL_BLEND);

@@ -39,6 +39,9 @@ class LensPass {
 
     GlTexture depth;
     Canvas sharp;
+    /// The same picture without its depths, for a frame that the focus leaves sharp: the motion
+    /// blur then takes the depths of the mat's plane, which are never far off.
+    GlTarget sharpAlone;
     Canvas halfBlurred;
     Canvas blurred;
   };

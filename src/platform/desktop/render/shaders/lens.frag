@@ -7,6 +7,9 @@ uniform float uFocusDistance;
 uniform vec2 uSharpRange;
 uniform float uDefocus;
 uniform mat4 uToPreviousClip;
+// Without depths: from this clip space's (x, y, 1) to the last frame's x, y and w of the mat's
+// plane, which stands in for whatever was drawn.
+uniform mat3 uPlaneToPrevious;
 // The darkening of the corners.
 uniform float uVignette;
 
@@ -22,10 +25,16 @@ const float SHUTTER = 0.35;
 const float LONGEST_SMEAR = 0.012;
 
 void main() {
+#ifdef PLANE_DEPTH
+  vec3 clip = vec3(vPoint * 2.0 - 1.0, 0.0);
+  vec3 previous = uPlaneToPrevious * vec3(clip.xy, 1.0);
+  vec4 before = vec4(previous.xy, 0.0, previous.z);
+#else
   vec3 clip = vec3(vPoint, texture(uDepth, vPoint).r) * 2.0 - 1.0;
+  vec4 before = uToPreviousClip * vec4(clip, 1.0);
+#endif
 
 #ifdef MOTION_BLUR
-  vec4 before = uToPreviousClip * vec4(clip, 1.0);
   vec2 smear = (before.xy / before.w - clip.xy) * 0.5 * SHUTTER;
   smear *= min(1.0, LONGEST_SMEAR / max(length(smear), 1e-6));
   vec3 color = vec3(0.0);
