@@ -50,6 +50,10 @@ constexpr std::string_view COMMENTED_DEFAULTS =
 #saved_mib_per_account = 256
 #workshop_pictures_per_account = 300
 #workshop_picture_mib_per_account = 300
+# What the people behind one address (an IPv6 /64) may add in a day, over every account that they
+# use: each puzzle started counts 16 KiB, and a save counts what it makes a table grow. Raise it
+# for a school or an office that plays from one address.
+#new_mib_per_address_a_day = 64
 
 [mail]
 # Without an SMTP server, each mail is written as a file to outbox/ in this folder. With one,
@@ -151,12 +155,15 @@ void ReadStorage(const SettingsFile& _file, StorageLimits& _limits) {
   constexpr unsigned MIB_SHIFT = 20;
   auto savedMib = static_cast<int>(_limits.savedBytes >> MIB_SHIFT);
   auto pictureMib = static_cast<int>(_limits.workshopPictureBytes >> MIB_SHIFT);
+  auto newMib = static_cast<int>(_limits.bytesPerAddressADay >> MIB_SHIFT);
   ReadCount(_file, "storage.instances_per_account", _limits.instances);
   ReadCount(_file, "storage.saved_mib_per_account", savedMib);
   ReadCount(_file, "storage.workshop_pictures_per_account", _limits.workshopPictures);
   ReadCount(_file, "storage.workshop_picture_mib_per_account", pictureMib);
+  ReadCount(_file, "storage.new_mib_per_address_a_day", newMib, 1);
   _limits.savedBytes = std::int64_t{savedMib} << MIB_SHIFT;
   _limits.workshopPictureBytes = std::int64_t{pictureMib} << MIB_SHIFT;
+  _limits.bytesPerAddressADay = std::int64_t{newMib} << MIB_SHIFT;
 }
 
 /// 0 closes voice to everybody.

@@ -13,14 +13,18 @@ constexpr auto SWEEP_PERIOD = 1min;
 
 /// `burst` at once, and then one more every `period`.
 struct Rate {
-  int burst;
+  double burst;
   std::chrono::duration<double> period;
 };
 
 // What is counted by address leaves room for a school class behind one router. A pair of account
 // and guesser forgets its wrong passwords slowly, since that decides whether a spent account holds
 // the guesser back.
-Rate RateOf(Limit _limit) {
+Rate RateOf(Limit _limit, std::int64_t _bytesADay) {
+  if (_limit == Limit::BytesStored) {
+    const auto bytes = static_cast<double>(std::max<std::int64_t>(_bytesADay, 1));
+    return {.burst = bytes, .period = std::chrono::duration<double>(24h) / bytes};
+  }
   static const std::map<Limit, Rate> RATES = {
       {Limit::Requests, {3000, 10ms}},
       {Limit::NewGuests, {100, 1min}},
@@ -46,13 +50,21 @@ std::string PairOf(std::string_view _account, std::string_view _guesser) {
 }  // namespace
 
 bool RateLimiter::Take(Limit _limit, std::string_view _whose) {
+  return TakeAmount(_limit, _whose, 1);
+}
+
+bool RateLimiter::TakeBytes(std::string_view _whose, std::int64_t _bytes) {
+  return TakeAmount(Limit::BytesStored, _whose, static_cast<double>(_bytes));
+}
+
+bool RateLimiter::TakeAmount(Limit _limit, std::string_view _whose, double _amount) {
   if (!enabled) return true;
   const std::lock_guard lock(mutex);
   const Allowance::Time now = Now();
   Sweep(now);
   Allowance& allowance = Find(_limit, _whose, now);
   if (allowance.IsExhausted(now)) return false;
-  allowance.Spend(1, now);
+  allowance.Spend(_amount, now);
   return true;
 }
 
@@ -92,7 +104,7 @@ void RateLimiter::Recognise(std::string_view _account, std::string_view _device)
   const std::lock_guard lock(mutex);
   const Allowance::Time now = Now();
   Allowance& recognition = Find(Limit::DevicesRecognised, PairOf(_account, _device), now);
-  const Rate rate = RateOf(Limit::DevicesRecognised);
+  const Rate rate = RateOf(Limit::DevicesRecognised, bytesADay);
   recognition = Allowance(1 / rate.period.count(), rate.burst, now);
   recognition.Spend(rate.burst, now);
 }
@@ -129,7 +141,7 @@ Allowance& RateLimiter::Find(Limit _limit, std::string_view _whose, Allowance::T
     return found->second.allowance;
   }
   if (allowances.size() >= capacity) ForgetOne();
-  const Rate rate = RateOf(_limit);
+  const Rate rate = RateOf(_limit, bytesADay);
   found = allowances
               .try_emplace({_limit, std::string(_whose)},
                            Entry{.allowance = Allowance(1 / rate.period.count(), rate.burst, _now),

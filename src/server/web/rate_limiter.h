@@ -29,6 +29,7 @@ enum class Limit : std::uint8_t {
   Creations,
   Reports,
   DevicesRecognised,
+  BytesStored,
 };
 
 /// Keeps a refilling allowance for each limit and each address or account, for as many of them as
@@ -37,11 +38,16 @@ class RateLimiter {
  public:
   /// Once `_capacity` are known, the one of the most common limit that has gone longest unseen is
   /// forgotten for each new one.
-  RateLimiter(const Clock& _clock, bool _enabled, std::size_t _capacity)
-      : clock(_clock), enabled(_enabled), capacity(_capacity) {}
+  /// `_bytesADay` is what `TakeBytes` allows each address.
+  RateLimiter(const Clock& _clock, bool _enabled, std::size_t _capacity, std::int64_t _bytesADay)
+      : clock(_clock), enabled(_enabled), capacity(_capacity), bytesADay(_bytesADay) {}
 
   /// Spends one from the allowance; false when there is nothing left.
   [[nodiscard]] bool Take(Limit _limit, std::string_view _whose);
+
+  /// Spends `_bytes` from what `_whose` may add to the disk; false when that is spent already.
+  /// The last one to fit may take it past the end, which its next day then pays back.
+  [[nodiscard]] bool TakeBytes(std::string_view _whose, std::int64_t _bytes);
 
   /// For a guess that turned out right. Guesses are paid for in advance, or many could be made at
   /// once before the first is counted.
@@ -66,9 +72,10 @@ class RateLimiter {
     Allowance allowance;
     std::list<Entries::iterator>::iterator age;
   };
-  static constexpr std::size_t LIMIT_COUNT = static_cast<std::size_t>(Limit::DevicesRecognised) + 1;
+  static constexpr std::size_t LIMIT_COUNT = static_cast<std::size_t>(Limit::BytesStored) + 1;
 
   Allowance::Time Now() const;
+  [[nodiscard]] bool TakeAmount(Limit _limit, std::string_view _whose, double _amount);
   void Sweep(Allowance::Time _now);
   /// Creates it when it is new; either way it becomes the latest seen of its limit.
   Allowance& Find(Limit _limit, std::string_view _whose, Allowance::Time _now);
@@ -81,6 +88,7 @@ class RateLimiter {
   const Clock& clock;
   bool enabled;
   std::size_t capacity;
+  std::int64_t bytesADay;
   std::mutex mutex;
   Entries allowances;
   /// For each limit, its entries from the longest unseen to the latest seen.

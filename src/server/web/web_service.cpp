@@ -137,7 +137,8 @@ WebService::WebService(WebSettings _settings, const Clock& _clock, Store& _store
       gallery(_gallery),
       mailer(_mailer),
       game(_game),
-      limiter(_clock, settings.rateLimits, settings.trackedSenders) {}
+      limiter(_clock, settings.rateLimits, settings.trackedSenders,
+              settings.storage.bytesPerAddressADay) {}
 
 std::vector<std::string_view> WebService::EndpointPaths() {
   std::vector<std::string_view> paths(ENDPOINTS.size());

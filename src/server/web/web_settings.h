@@ -14,6 +14,9 @@ struct StorageLimits {
   std::int64_t savedBytes = std::int64_t{256} << 20U;
   int workshopPictures = 300;
   std::int64_t workshopPictureBytes = std::int64_t{300} << 20U;
+  /// What the people behind one address may add to the disk in a day, whatever accounts they use,
+  /// since a new guest comes free. Room for dozens of the largest tables.
+  std::int64_t bytesPerAddressADay = std::int64_t{64} << 20U;
 };
 
 /// What the endpoints need to know about how the server is run.

@@ -122,5 +122,75 @@ TEST_F(Storage, WorkshopPicturesAreCountedAndLeaveWithTheList) {
   EXPECT_EQ(Served(uploaded.at(1)), 200);
 }
 
+/// Rate limits on, behind a proxy so that guests can come from chosen addresses.
+class AddressRoom : public WebFixture {
+ protected:
+  static constexpr std::int64_t A_DAY = std::int64_t{1} << 20U;
+  static constexpr std::size_t TABLE = 200'000;
+
+  AddressRoom()
+      : WebFixture([](server::ServerSettings& _settings) {
+          _settings.rateLimits = true;
+          _settings.trustedProxy = "127.0.0.1";
+          _settings.storage.bytesPerAddressADay = A_DAY;
+        }) {}
+
+  /// A guest of its own, as a new guest comes free.
+  WebUser NewGuestAt(const std::string& _address) {
+    WebUser guest = Device("guest-" + std::to_string(++guests));
+    guest.extraHeaders = {"X-Forwarded-For: " + _address};
+    return guest;
+  }
+
+  /// Starts a puzzle as a new guest and saves a big table in it: the outcome of whichever
+  /// refuses, or "success".
+  std::string Fill(const std::string& _address) {
+    WebUser guest = NewGuestAt(_address);
+    const WebAnswer started = guest.StartPuzzle(puzzle);
+    if (!started["id"].Exists()) return started.Outcome();
+    lastFilled = started["id"].Int();
+    return guest.Save(lastFilled, {{"state", TableOfSize(TABLE)}}).Outcome();
+  }
+
+  int guests = 0;
+  int lastFilled = 0;
+};
+
+TEST_F(AddressRoom, GuestsInTurnFromOneAddressFillOnlyItsDailyRoom) {
+  int filled = 0;
+  std::string refusal;
+  while (filled < FLOOD && (refusal = Fill("10.1.2.3")) == "success") ++filled;
+  // Each round takes 16 KiB for the instance and the table's bytes; the last to fit overdraws.
+  EXPECT_EQ(filled, 5);
+  EXPECT_EQ(refusal, "storage_full");
+
+  WebUser later = NewGuestAt("10.1.2.3");
+  EXPECT_EQ(later.StartPuzzle(puzzle).Outcome(), "storage_full");
+  EXPECT_EQ(Fill("10.7.7.7"), "success") << "another address has room of its own";
+
+  clock.Advance(86'400);
+  EXPECT_EQ(Fill("10.1.2.3"), "success") << "and the address has room again the next day";
+}
+
+TEST_F(AddressRoom, ASaveIsChargedToTheSaversAddressOnlyForWhatItAdds) {
+  WebUser host = NewGuestAt("10.1.2.3");
+  const WebAnswer started = host.StartPuzzle(puzzle);
+  const int table = started["id"].Int();
+  WebUser friendOf = NewGuestAt("10.4.4.4");
+  ASSERT_EQ(friendOf.Get("join_by_code", {{"join_code", started["join_code"].Utf8()}}).Outcome(),
+            "success");
+  // Saving the same table again and again adds nothing.
+  for (int save = 0; save < FLOOD; ++save) {
+    ASSERT_EQ(friendOf.Save(table, {{"state", TableOfSize(TABLE)}}).Outcome(), "success");
+  }
+  for (int round = 0; round < FLOOD && Fill("10.4.4.4") == "success"; ++round) {
+  }
+  EXPECT_EQ(friendOf.Save(table, {{"state", TableOfSize(TABLE + 1000)}}).Outcome(), "storage_full");
+  EXPECT_EQ(friendOf.Save(table, {{"state", TableOfSize(TABLE - 1000)}}).Outcome(), "success")
+      << "a table that does not grow is always saved";
+  EXPECT_EQ(host.Save(table, {{"state", TableOfSize(TABLE + 1000)}}).Outcome(), "success")
+      << "the host's own address still has room";
+}
+
 }  // namespace
 }  // namespace piecemeal

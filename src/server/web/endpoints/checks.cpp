@@ -35,10 +35,23 @@ Instance InstanceField(const Call& _call, Tables& _db, std::string_view _field) 
   return Found(_db.instances.Find(_call.Int(_field)), "instance_not_found");
 }
 
+namespace {
+
+/// What a new instance is charged to its starter's address: its record, its seats and a share of
+/// the tables that are stored beside it, rounded up.
+constexpr std::int64_t INSTANCE_BYTES = std::int64_t{16} << 10U;
+
+void SpendOnDisk(const Call& _call, std::int64_t _bytes) {
+  Require(_call.limiter.TakeBytes(_call.request.origin, _bytes), "storage_full");
+}
+
+}  // namespace
+
 void RequireRoomForInstance(const Call& _call, Tables& _db, int _hostID) {
   const StorageLimits& limits = _call.settings.storage;
   Require(_db.instances.CountHostedBy(_hostID) < limits.instances, "too_many_instances");
   Require(_db.instances.StateBytesOfHost(_hostID) < limits.savedBytes, "storage_full");
+  SpendOnDisk(_call, INSTANCE_BYTES);
 }
 
 void RequireRoomForState(const Call& _call, Tables& _db, const Instance& _instance,
@@ -49,6 +62,7 @@ void RequireRoomForState(const Call& _call, Tables& _db, const Instance& _instan
   Require(_db.instances.StateBytesOfHost(_instance.hostID) - replaced + bytes <=
               _call.settings.storage.savedBytes,
           "storage_full");
+  SpendOnDisk(_call, bytes - replaced);
 }
 
 Workshop HostedWorkshop(const Call& _call, Tables& _db, int _userID) {

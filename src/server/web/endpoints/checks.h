@@ -29,11 +29,13 @@ Instance InstanceField(const Call& _call, Tables& _db,
                        std::string_view _field = "puzzle_instance_id");
 
 /// Refuses a new instance to a host who has as many as an account may keep, or whose saved tables
-/// take up all the room that an account has.
+/// take up all the room that an account has, or whose address has added all it may to the disk
+/// lately. Otherwise charges the address for it.
 void RequireRoomForInstance(const Call& _call, Tables& _db, int _hostID);
 
-/// Refuses a saved table that would take its host past their room, unless it is no bigger than the
-/// one it replaces.
+/// Refuses a saved table that would take its host past their room, or whose growth the saver's
+/// address has no room left for, unless it is no bigger than the one it replaces. Otherwise
+/// charges the address for the growth.
 void RequireRoomForState(const Call& _call, Tables& _db, const Instance& _instance,
                          std::size_t _bytes);
 
