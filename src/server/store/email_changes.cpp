@@ -25,13 +25,6 @@ void EmailChanges::Ask(const EmailChange& _change, std::string_view _confirmKey,
       {_change.userID, _change.oldEmail, _change.newEmail, _confirmKey, _undoKey, _now});
 }
 
-void EmailChanges::Record(const EmailChange& _change, std::string_view _undoKey, UnixTime _now) {
-  db.Execute(
-      "INSERT INTO email_changes (user_id, old_email, new_email, confirm_key, undo_key,"
-      " request_time, confirm_time) VALUES (?, ?, ?, '', ?, ?, ?)",
-      {_change.userID, _change.oldEmail, _change.newEmail, _undoKey, _now, _now});
-}
-
 std::optional<EmailChange> EmailChanges::FindToConfirm(std::string_view _confirmKey,
                                                        UnixTime _since) {
   return db.One(

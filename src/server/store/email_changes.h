@@ -28,9 +28,6 @@ class EmailChanges {
   void Ask(const EmailChange& _change, std::string_view _confirmKey, std::string_view _undoKey,
            UnixTime _now);
 
-  /// Records a change that took effect at once.
-  void Record(const EmailChange& _change, std::string_view _undoKey, UnixTime _now);
-
   /// The waiting change of this token, if it was asked for at `_since` or later.
   std::optional<EmailChange> FindToConfirm(std::string_view _confirmKey, UnixTime _since);
   /// Spends the token, and marks the change as made.

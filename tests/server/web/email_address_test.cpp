@@ -30,13 +30,6 @@ class EmailAddress : public WebFixture {
     return mails;
   }
 
-  /// The path of the link in a mail.
-  std::string LinkIn(const std::string& _mail) const {
-    std::smatch link;
-    std::regex_search(_mail, link, std::regex(server.BaseUrl() + R"((\S+))"));
-    return link.empty() ? "no link" : link[1].str();
-  }
-
   /// Follows the link in the newest mail to the address, as its reader would.
   int FollowLink(const std::string& _address) {
     const std::vector<std::string> mails = MailsTo(_address);
@@ -133,10 +126,30 @@ TEST_F(EmailAddress, ANewAddressCountsOnceItsNewestLinkIsFollowedWithinADay) {
   EXPECT_EQ(eve.Connect()["email"].Utf8(), "eve@example.org") << "a guest's is only a label";
 }
 
+TEST_F(EmailAddress, AStolenAccountIdCannotTakeTheAddressAway) {
+  ASSERT_EQ(thief.Get("change_email", {{"email", ""}}).Outcome(), "success");
+  ASSERT_EQ(thief.Get("change_username", {{"username", "Mallory"}}).Outcome(), "success");
+  EXPECT_EQ(LogIn(laptop, ANN, PASSWORD), "success") << "her address still gets her in";
+  EXPECT_EQ(laptop.Connect()["email"].Utf8(), ANN);
+  ASSERT_EQ(thief.Get("reset_password", {{"email", ANN}}).Outcome(), "success");
+  EXPECT_THAT(PasswordsMailedTo(ANN), SizeIs(1)) << "and a reset still reaches her";
+
+  // Only a link mailed to the address that goes removes it.
+  const std::string removal = MailsTo(ANN).at(0);
+  EXPECT_THAT(removal, HasSubstr("remove this address"));
+  EXPECT_EQ(browser.Fetch(LinkIn(removal)).status, 200);
+  EXPECT_EQ(laptop.Connect()["email"].Utf8(), "");
+  EXPECT_EQ(browser.Fetch(LinkIn(removal)).status, 404) << "once only";
+  EXPECT_EQ(LogIn(laptop, ANN, PASSWORD), "username_not_found");
+}
+
 TEST_F(EmailAddress, AfterAWeekTheNewAddressIsTheAccountsOwn) {
   ann.Get("change_email", {{"email", ""}});
-  EXPECT_EQ(AddressOfAnn(), "") << "a removal counts at once";
-  const std::string undo = LinkIn(MailsTo(ANN).back());
+  EXPECT_EQ(AddressOfAnn(), ANN) << "a removal waits for its link";
+  const std::string removal = MailsTo(ANN).back();
+  ASSERT_EQ(browser.Fetch(LinkIn(removal)).status, 200);
+  EXPECT_EQ(AddressOfAnn(), "");
+  const std::string undo = LinkIn(removal, 1);
   ann.Get("change_email", {{"email", THIEF}});
   FollowLink(THIEF);
   ann.Get("reset_password", {{"email", THIEF}});

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,14 @@ class WebFixture : public testing::Test {
   Json Stored() {
     return ann.Get("load_state",
                    {{"instance_id", instance}, {"newer_than", 0}})["puzzle_instance_info"];
+  }
+
+  /// The path of the link in a mail, or of a later one.
+  std::string LinkIn(const std::string& _mail, int _skipped = 0) const {
+    const std::regex link(server.BaseUrl() + R"((\S+))");
+    auto found = std::sregex_iterator(_mail.begin(), _mail.end(), link);
+    for (; found != std::sregex_iterator() && _skipped > 0; --_skipped) ++found;
+    return found == std::sregex_iterator() ? "no link" : (*found)[1].str();
   }
 
   static std::string Register(WebUser& _user, const std::string& _email) {

@@ -10,8 +10,9 @@
 
 // An account id travels in query strings, so it can leak. The address of an account is what a lost
 // password is mailed to, so holding an id alone must not be enough to move it: a new address counts
-// once a link mailed to it is followed, the old address can undo the change, and for a while after
-// a change a password reset goes to the address from before it.
+// once a link mailed to it is followed, a removal once a link mailed to the address that goes is
+// followed, the old address can undo the change, and for a while after a change a password reset
+// goes to the address from before it.
 
 namespace piecemeal::server {
 namespace {
@@ -41,7 +42,32 @@ struct ChangeMails {
   std::optional<Mail> toNew;
 };
 
+/// Only the address that goes can confirm its removal, and until then it still logs in.
+ChangeMails AskForRemoval(const Call& _call, Tables& _db, const User& _user) {
+  const EmailChange change{.userID = _user.id, .oldEmail = _user.email, .newEmail = ""};
+  SpendOnMail(_call, change.oldEmail);
+  const std::string confirmToken = RandomToken();
+  const std::string undoToken = RandomToken();
+  _db.emailChanges.Ask(change, Fingerprint(confirmToken), Fingerprint(undoToken), _call.now);
+  return {.toOld = Mail{
+              .to = change.oldEmail,
+              .subject = "Remove the address of your Piecemeal account?",
+              .body = fmt::format(
+                  "Hello {},\n\n"
+                  "Someone asked to remove this address from your Piecemeal account. Without an\n"
+                  "address, a forgotten password cannot be reset. To remove it, open this link\n"
+                  "within a day:\n\n"
+                  "{}\n\n"
+                  "If that was not you, do nothing: the account keeps this address. Someone\n"
+                  "may know its id, though; this link logs out every device, so that only your\n"
+                  "password gets in:\n\n"
+                  "{}\n",
+                  _user.name, LinkOf(_call, CONFIRM_PATH, confirmToken),
+                  LinkOf(_call, UNDO_PATH, undoToken))}};
+}
+
 ChangeMails AskForChange(const Call& _call, Tables& _db, User& _user, const std::string& _email) {
+  if (_email.empty()) return AskForRemoval(_call, _db, _user);
   const EmailChange change{.userID = _user.id, .oldEmail = _user.email, .newEmail = _email};
   ChangeMails mails;
   const std::string undoToken = RandomToken();
@@ -61,13 +87,6 @@ ChangeMails AskForChange(const Call& _call, Tables& _db, User& _user, const std:
             "mailed here, and not to the new address.\n",
             _user.name, AddressOrNone(change.newEmail), HOLD_DAYS,
             LinkOf(_call, UNDO_PATH, undoToken), HOLD_DAYS)};
-  }
-  if (change.newEmail.empty()) {
-    // Nothing can confirm a removal, so it counts at once; the old address can still undo it.
-    _db.emailChanges.Record(change, Fingerprint(undoToken), _call.now);
-    _user.email.clear();
-    _user.temporaryHash.clear();
-    return mails;
   }
   SpendOnMail(_call, change.newEmail);
   const std::string confirmToken = RandomToken();
@@ -124,7 +143,8 @@ WebResponse ConfirmEmail(const Call& _call) {
   return _call.store.Write([&](Tables& _db) {
     const auto change = _db.emailChanges.FindToConfirm(key, _call.now - CONFIRM_SECONDS);
     if (!change) return SpentLink();
-    const std::optional<User> bearer = _db.users.FindByEmail(change->newEmail);
+    const std::optional<User> bearer =
+        change->newEmail.empty() ? std::nullopt : _db.users.FindByEmail(change->newEmail);
     if (bearer && bearer->id != change->userID) {
       return Page(HttpStatus::Forbidden,
                   "Another account has this address now. Nothing was changed.\n");
@@ -135,6 +155,10 @@ WebResponse ConfirmEmail(const Call& _call) {
     user.temporaryHash.clear();
     _db.users.Update(user);
     _db.emailChanges.Confirm(change->id, _call.now);
+    if (user.email.empty()) {
+      return Page(HttpStatus::Ok,
+                  fmt::format("The Piecemeal account {} has no address now.\n", user.name));
+    }
     return Page(HttpStatus::Ok, fmt::format("{} is now the address of the Piecemeal account {}.\n",
                                             user.email, user.name));
   });
