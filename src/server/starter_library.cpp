@@ -1,8 +1,11 @@
 #include "server/starter_library.h"
 
+#include <algorithm>
 #include <array>
 
 #include <fmt/format.h>
+
+#include "server/store/puzzles.h"
 
 namespace piecemeal::server {
 namespace {
@@ -52,6 +55,9 @@ constexpr auto ENTRIES = std::to_array<Entry>({
     {10, "Dragonfly_by_Bolly.jpg", "Dragonfly", "Bolly", BY_SA,
      "A dragonfly rests on a twig, nearly lost among the leaves."},
 });
+static_assert(std::ranges::all_of(ENTRIES, [](const Entry& _entry) {
+  return _entry.id >= 1 && _entry.id <= Puzzles::LAST_STARTER_ID;
+}));
 
 }  // namespace
 

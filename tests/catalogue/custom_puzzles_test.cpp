@@ -228,14 +228,14 @@ TEST_F(CustomPuzzles, AFriendIsInvitedToAPhotographAndEndsUpOnTheLeaderboard) {
 }
 
 TEST_F(CustomPuzzles, OnlyTheUsersOwnAreListedNewestFirstAndSixAtATime) {
-  for (int id = 11; id <= 17; ++id) KnowPuzzle(id, app.UserID()).creation_time = 100 - id;
-  KnowPuzzle(18, app.UserID() + 1);
-  KnowPuzzle(19, app.UserID()).removed = true;
+  for (int id = 21; id <= 27; ++id) KnowPuzzle(id, app.UserID()).creation_time = 100 - id;
+  KnowPuzzle(28, app.UserID() + 1);
+  KnowPuzzle(29, app.UserID()).removed = true;
   page.Populate();
-  EXPECT_THAT(IDs(&rows), ElementsAre(11, 12, 13, 14, 15, 16));
+  EXPECT_THAT(IDs(&rows), ElementsAre(21, 22, 23, 24, 25, 26));
   EXPECT_TRUE(page.ShowMoreShown());
   page.ShowMore();
-  EXPECT_THAT(IDs(&rows), ElementsAre(11, 12, 13, 14, 15, 16, 17));
+  EXPECT_THAT(IDs(&rows), ElementsAre(21, 22, 23, 24, 25, 26, 27));
   EXPECT_FALSE(page.ShowMoreShown());
 }
 

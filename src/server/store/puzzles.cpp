@@ -1,5 +1,6 @@
 #include "server/store/puzzles.h"
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -61,8 +62,10 @@ void Puzzles::Remove(int _id) { db.Execute("UPDATE puzzles SET removed = 1 WHERE
 
 int Puzzles::FreeID(int _creatorID) {
   if (_creatorID == Puzzle::LIBRARY) {
-    return 1 + db.One("SELECT MAX(id) FROM puzzles WHERE id < ?", {FIRST_CUSTOM_ID}, &Row::Int)
-                   .value_or(0);
+    const int highest =
+        db.One("SELECT MAX(id) FROM puzzles WHERE id < ?", {FIRST_CUSTOM_ID}, &Row::Int)
+            .value_or(0);
+    return 1 + std::max(highest, LAST_STARTER_ID);
   }
   while (true) {
     const int id = FIRST_CUSTOM_ID + static_cast<int>(SecureRandomBelow(CUSTOM_IDS));

@@ -18,9 +18,13 @@ class Puzzles {
   /// A user's uploads, or with `Puzzle::LIBRARY` the library, without the removed ones.
   std::vector<Puzzle> CreatedBy(int _creatorID);
 
+  /// The library ids that only the starter photographs take. The app carries those puzzles' texts
+  /// in every language under their ids, so no other picture may ever stand under one of them.
+  static constexpr int LAST_STARTER_ID = 10;
+
   /// Stores the puzzle under its id, or under a new one when that is 0, and returns the id. New
-  /// library ids count up from 1. An upload gets a random id, because whoever knows the id can
-  /// fetch the picture.
+  /// library ids count up from past the starter photographs'. An upload gets a random id, because
+  /// whoever knows the id can fetch the picture.
   int Add(const Puzzle& _puzzle);
 
   /// Takes a library puzzle off the shelf. False when the library has no such puzzle.

@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 
 #include "base/atomic_file.h"
+#include "server/store/puzzles.h"
 #include "support/relay/raw_link.h"
 #include "support/wait_for.h"
 #include "web_fixture.h"
@@ -21,9 +22,14 @@ constexpr int PATIENCE_MILLISECONDS = 60'000;
 
 class Program : public testing::Test {
  protected:
+  static constexpr int HARBOUR = server::Puzzles::LAST_STARTER_ID + 1;
+
   Program() {
     EXPECT_FALSE(WriteFileAtomically(folder / "picture.png", EncodePng(TestPicture({120, 80}))));
-    EXPECT_EQ(Run("add-puzzle", {"--title", "Harbour", (folder / "picture.png").c_str()}), "1\n");
+    // The ids below belong to the starter photographs, whose texts the app carries by id, so the
+    // operator's first puzzle takes the next one even though the library holds no other.
+    EXPECT_EQ(Run("add-puzzle", {"--title", "Harbour", (folder / "picture.png").c_str()}),
+              fmt::format("{}\n", HARBOUR));
   }
 
   ~Program() override {
@@ -93,7 +99,7 @@ TEST_F(Program, OperatorCommandsReachARunningServer) {
   EXPECT_EQ(Run("grant", {"--user", QString::number(ann.id), "--role", "admin"}), "");
   EXPECT_FALSE(ann.Connect()["workshop_host"].Bool());
   EXPECT_EQ(Run("grant", {"--name", "ann", "--role", "host"}), "");
-  EXPECT_EQ(Run("retire-puzzle", {"1"}), "");
+  EXPECT_EQ(Run("retire-puzzle", {QString::number(HARBOUR)}), "");
   EXPECT_EQ(Run("happy-hour", {"--at", "2030-05-07T09:30+02:00", "--minutes", "90"}), "");
   EXPECT_EQ(Run("announce", {"svr_announce_update_5_min"}), "");
 
@@ -141,8 +147,8 @@ TEST_F(Program, ReadsItsSettingsAndLetsFlagsWin) {
   EXPECT_TRUE(reply["workshop_host"].Bool());
   EXPECT_EQ(reply["servers"].At(0)["address"].Utf8(), "puzzles.example.org");
   EXPECT_GT(reply["servers"].At(0)["port"].Int(), 1);
-  EXPECT_TRUE(visitor.StartPuzzle(1)["id"].Exists());
-  EXPECT_EQ(visitor.StartPuzzle(1).Outcome(), "too_many_instances");
+  EXPECT_TRUE(visitor.StartPuzzle(HARBOUR)["id"].Exists());
+  EXPECT_EQ(visitor.StartPuzzle(HARBOUR).Outcome(), "too_many_instances");
 }
 
 TEST_F(Program, BeingKilledWhileSavingLosesNothingAcknowledged) {
@@ -152,7 +158,7 @@ TEST_F(Program, BeingKilledWhileSavingLosesNothingAcknowledged) {
   };
   std::array<Saver, 3> savers;
   Serve();
-  for (Saver& saver : savers) saver.instance = Device("saver").StartPuzzle(1)["id"].Int();
+  for (Saver& saver : savers) saver.instance = Device("saver").StartPuzzle(HARBOUR)["id"].Int();
 
   for (int round = 1; round <= 4; ++round) {
     {
@@ -183,7 +189,7 @@ TEST_F(Program, BeingKilledWhileSavingLosesNothingAcknowledged) {
 TEST_F(Program, AFullDiskIsAnErrorAndPassesWithTheSpace) {
   Serve();
   WebUser ann = Device("device-of-ann");
-  const int instance = ann.StartPuzzle(1)["id"].Int();
+  const int instance = ann.StartPuzzle(HARBOUR)["id"].Int();
   const auto limitFilesTo = [&](rlim_t _bytes) {
     const rlimit limit{.rlim_cur = _bytes, .rlim_max = RLIM_INFINITY};
     ASSERT_EQ(prlimit(static_cast<pid_t>(serving.processId()), RLIMIT_FSIZE, &limit, nullptr), 0);
