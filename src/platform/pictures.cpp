@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <functional>
 
 namespace piecemeal {
 namespace {
@@ -23,18 +24,39 @@ struct Source {
   QImageReader reader;
 };
 
-/// The decoder paints the missing part of a cut JPEG grey and calls that success.
-bool IsCutJpeg(std::string_view _bytes) {
-  if (!_bytes.starts_with(JPEG_SIGNATURE)) return false;
+/// Steps over a JPEG's header segments, handing `_marker` the marker of each, and returns where
+/// its first scan begins.
+std::size_t StepOverHeader(std::string_view _bytes,
+                           const std::function<void(unsigned char)>& _marker) {
   constexpr unsigned char START_OF_SCAN = 0xDA;
   constexpr unsigned char PADDING = 0xFF;
   const auto byte = [_bytes](std::size_t _at) { return static_cast<unsigned char>(_bytes[_at]); };
-  // Step over the header's segments: an embedded thumbnail has an end marker of its own.
   std::size_t at = 2;
   while (at + 3 < _bytes.size() && byte(at) == PADDING && byte(at + 1) != START_OF_SCAN) {
+    if (byte(at + 1) != PADDING) _marker(byte(at + 1));
     at += byte(at + 1) == PADDING ? 1 : 2 + (byte(at + 2) << 8 | byte(at + 3));
   }
-  return _bytes.find("\xFF\xD9", at) == std::string_view::npos;
+  return at;
+}
+
+/// The decoder paints the missing part of a cut JPEG grey and calls that success.
+bool IsCutJpeg(std::string_view _bytes) {
+  if (!_bytes.starts_with(JPEG_SIGNATURE)) return false;
+  // An embedded thumbnail in the header has an end marker of its own.
+  const std::size_t scan = StepOverHeader(_bytes, [](unsigned char) {});
+  return _bytes.find("\xFF\xD9", scan) == std::string_view::npos;
+}
+
+/// Its frames are sent in several scans, so the decoder holds every block of the whole picture
+/// until the last, whatever size it puts out.
+bool IsProgressiveJpeg(std::string_view _bytes) {
+  bool progressive = false;
+  StepOverHeader(_bytes, [&](unsigned char _marker) {
+    // The starts of frame that are progressive, with either kind of coding, plain or differential.
+    progressive =
+        progressive || _marker == 0xC2 || _marker == 0xC6 || _marker == 0xCA || _marker == 0xCE;
+  });
+  return progressive;
 }
 
 /// Every 8 × 8 block of a JPEG takes at least one bit. A file with fewer bytes claims more than it
@@ -45,10 +67,11 @@ bool HoldsTheBlocksItClaims(std::string_view _bytes, QSize _stored) {
 }
 
 /// The size to decode at. The JPEG decoder can put out a half, a quarter or an eighth of each side
-/// (rounded up) straight from the compressed blocks; the PNG decoder only ever the whole.
+/// (rounded up) straight from the compressed blocks; the PNG decoder only ever the whole, and a
+/// progressive JPEG costs as much memory as its whole picture would.
 std::optional<QSize> DecodedSize(std::string_view _bytes, QSize _stored, std::int64_t _maxPixels) {
-  const bool jpeg = _bytes.starts_with(JPEG_SIGNATURE);
-  for (int divisor = 1; divisor <= (jpeg ? 8 : 1); divisor *= 2) {
+  const bool scalable = _bytes.starts_with(JPEG_SIGNATURE) && !IsProgressiveJpeg(_bytes);
+  for (int divisor = 1; divisor <= (scalable ? 8 : 1); divisor *= 2) {
     if (divisor > 1 && !HoldsTheBlocksItClaims(_bytes, _stored)) break;
     const QSize size((_stored.width() + divisor - 1) / divisor,
                      (_stored.height() + divisor - 1) / divisor);

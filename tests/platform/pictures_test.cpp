@@ -1,6 +1,8 @@
 #include "platform/pictures.h"
 
+#include <QBuffer>
 #include <QImageReader>
+#include <QImageWriter>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +38,20 @@ TEST(Pictures, AJpegOfTooManyPixelsIsDecodedAtAFractionOfItsSides) {
   std::string lying = jpeg;
   lying.replace(lying.find("\xFF\xC0") + 5, 4, "\xEA\x60\xEA\x60");
   EXPECT_TRUE(DecodePicture(lying).isNull());
+}
+
+TEST(Pictures, AProgressiveJpegIsDecodedOnlyWhole) {
+  QImage picture(201, 101, QImage::Format_RGB32);
+  picture.fill(Qt::gray);
+  QBuffer buffer;
+  QImageWriter writer(&buffer, "jpeg");
+  writer.setProgressiveScanWrite(true);
+  ASSERT_TRUE(writer.write(picture));
+  const std::string jpeg = buffer.data().toStdString();
+  ASSERT_NE(jpeg.find("\xFF\xC2"), std::string::npos);
+
+  EXPECT_EQ(DecodePicture(jpeg, 20'301).size(), QSize(201, 101));
+  EXPECT_TRUE(DecodePicture(jpeg, 20'300).isNull());
 }
 
 TEST(Pictures, APhotographOfAHundredMegapixelsIsDecodedWithoutBeingHeldWhole) {
