@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include <fmt/format.h>
+
 #include "base/log.h"
 #include "platform/clock.h"
 #include "server/store/gallery.h"
@@ -12,6 +14,8 @@ namespace piecemeal::server {
 namespace {
 
 constexpr std::size_t MAX_FORM_BYTES = std::size_t{32} << 10U;
+/// A page's form carries nothing but its token.
+constexpr std::size_t MAX_PAGE_FORM_BYTES = 1024;
 /// About four times the largest table with every piece listed.
 constexpr std::size_t MAX_SAVE_BYTES = std::size_t{1} << 20U;
 /// The app sends PNG files of up to 2000 x 2000 pixels, which noise can swell to 16 MB.
@@ -86,16 +90,52 @@ constexpr auto ENDPOINTS = std::to_array<Endpoint>({
 });
 // clang-format on
 
-/// What a browser opens from a mail, answered with a page of plain text.
+/// What a browser opens from a mail. Mail filters open links to look at them, so opening one only
+/// asks; the page's button, which posts its token back, does what the link is for.
 struct Page {
   std::string_view path;
   WebResponse (*answer)(const Call&);
+  std::string_view question;
+  std::string_view button;
 };
 
 constexpr auto PAGES = std::to_array<Page>({
-    {"/account/confirm_email", ConfirmEmail},
-    {"/account/keep_email", KeepEmail},
+    {"/account/confirm_email", ConfirmEmail,
+     "Change the address of your Piecemeal account as the mail said?", "Change it"},
+    {"/account/keep_email", KeepEmail,
+     "Keep the address of your Piecemeal account as it was, and log out every device?",
+     "Keep it and log out"},
 });
+
+std::string EscapedForHtml(std::string_view _text) {
+  std::string escaped;
+  for (const char c : _text) {
+    switch (c) {
+      case '&': escaped += "&amp;"; break;
+      case '<': escaped += "&lt;"; break;
+      case '>': escaped += "&gt;"; break;
+      case '"': escaped += "&quot;"; break;
+      case '\'': escaped += "&#39;"; break;
+      default: escaped += c;
+    }
+  }
+  return escaped;
+}
+
+/// The question of a page, with a button that posts the link's token to the same path.
+WebResponse Ask(const Page& _page, const WebRequest& _request) {
+  const auto token = _request.fields.find("token");
+  const std::string_view name = _page.path.substr(_page.path.rfind('/') + 1);
+  return {.body = fmt::format(
+              "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">"
+              "<meta name=\"viewport\" content=\"width=device-width\"><title>Piecemeal</title>"
+              "</head>\n<body><p>{}</p>\n<form method=\"post\" action=\"{}\">"
+              "<input type=\"hidden\" name=\"token\" value=\"{}\">"
+              "<button type=\"submit\">{}</button></form></body></html>\n",
+              _page.question, name,
+              EscapedForHtml(token == _request.fields.end() ? "" : token->second), _page.button),
+          .contentType = "text/html; charset=utf-8"};
+}
 
 const Page* FindPage(std::string_view _path) {
   const auto* found = std::ranges::find(PAGES, _path, &Page::path);
@@ -152,7 +192,8 @@ Intake WebService::Admit(const WebRequest& _request) {
   if (!limiter.Take(isUpload ? Limit::Uploads : Limit::Requests, _request.origin)) {
     return {.refusal = Refuse(endpoint, HttpStatus::TooManyRequests, "too_many_attempts")};
   }
-  if (endpoint == nullptr) return {};
+  if (endpoint == nullptr)
+    return {.maxBodyBytes = FindPage(_request.path) ? MAX_PAGE_FORM_BYTES : 0};
   return {.lane = endpoint->lane, .maxBodyBytes = endpoint->maxBodyBytes};
 }
 
@@ -167,7 +208,9 @@ WebResponse WebService::Handle(const WebRequest& _request) {
                   .limiter = limiter};
   const Endpoint* endpoint = FindEndpoint(_request.path);
   if (endpoint == nullptr) {
-    if (const Page* page = FindPage(_request.path)) return Answer(*page, call);
+    if (const Page* page = FindPage(_request.path)) {
+      return _request.posted ? Answer(*page, call) : Ask(*page, _request);
+    }
     const auto picture = gallery.FileAt(_request.path);
     if (!picture) return WebResponse::Error(HttpStatus::NotFound, "not_found");
     return {.contentType = "image/jpeg", .file = *picture};

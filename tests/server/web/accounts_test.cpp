@@ -114,7 +114,7 @@ TEST_F(Accounts, RegisteringChecksThePasswordAndTheAddress) {
   }
   EXPECT_EQ(ann.Get("change_email", {{"email", "bob@example.org"}}).Outcome(), "email_taken");
   EXPECT_EQ(bob.Get("change_email", {{"email", ""}}).Outcome(), "success");
-  EXPECT_EQ(bob.Fetch(LinkIn(server.Outbox().back())).status, 200) << "which confirms a removal";
+  EXPECT_EQ(Follow(bob, LinkIn(server.Outbox().back())), 200) << "which confirms a removal";
   EXPECT_EQ(ann.Get("change_email", {{"email", "bob@example.org"}}).Outcome(), "success");
 }
 

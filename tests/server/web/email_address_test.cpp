@@ -33,7 +33,7 @@ class EmailAddress : public WebFixture {
   /// Follows the link in the newest mail to the address, as its reader would.
   int FollowLink(const std::string& _address) {
     const std::vector<std::string> mails = MailsTo(_address);
-    return mails.empty() ? 0 : browser.Fetch(LinkIn(mails.back())).status;
+    return mails.empty() ? 0 : Follow(browser, LinkIn(mails.back()));
   }
 
   std::string AddressOfAnn() {
@@ -81,12 +81,12 @@ TEST_F(EmailAddress, AStolenAccountIdCannotLockTheOwnerOut) {
   ASSERT_EQ(toAnn.size(), 2);
   EXPECT_THAT(toAnn[0], HasSubstr(THIEF));
   EXPECT_THAT(toAnn[1], HasSubstr("Temporary password: "));
-  ASSERT_EQ(browser.Fetch(LinkIn(toAnn[0])).status, 200);
+  ASSERT_EQ(Follow(browser, LinkIn(toAnn[0])), 200);
   EXPECT_EQ(AddressOfAnn(), ANN);
   const int annID = ann.id;
   EXPECT_NE(thief.Connect()["userID"].Int(), annID);
   EXPECT_NE(ann.Connect()["userID"].Int(), annID) << "every device logs in again";
-  EXPECT_EQ(browser.Fetch(LinkIn(toAnn[0])).status, 404) << "once only";
+  EXPECT_EQ(Follow(browser, LinkIn(toAnn[0])), 404) << "once only";
   EXPECT_EQ(LogIn(ann, "Ann", PasswordsMailedTo(ANN).back()), "incorrect_password");
   EXPECT_EQ(LogIn(ann, "Ann", PASSWORD), "success");
 }
@@ -98,13 +98,13 @@ TEST_F(EmailAddress, ANewAddressCountsOnceItsNewestLinkIsFollowedWithinADay) {
   };
   const std::string late = ask("late@example.org");
   clock.Advance(86'401);
-  EXPECT_EQ(browser.Fetch(late).status, 404);
+  EXPECT_EQ(Follow(browser, late), 404);
 
   const std::string replaced = ask("first@example.org");
   const std::string taken = ask("taken@example.org");
   Register(bob, "taken@example.org");
-  EXPECT_EQ(browser.Fetch(taken).status, 403);
-  EXPECT_EQ(browser.Fetch(replaced).status, 404);
+  EXPECT_EQ(Follow(browser, taken), 403);
+  EXPECT_EQ(Follow(browser, replaced), 404);
   EXPECT_EQ(AddressOfAnn(), ANN);
 
   ann.Get("reset_password", {{"email", ANN}});
@@ -115,8 +115,8 @@ TEST_F(EmailAddress, ANewAddressCountsOnceItsNewestLinkIsFollowedWithinADay) {
     EXPECT_THAT(ReadWholeFile(server.DataFolder() / file).value(), Not(HasSubstr(token)))
         << "only a hash of the token is kept";
   }
-  EXPECT_EQ(browser.Fetch(good).status, 200);
-  EXPECT_EQ(browser.Fetch(good).status, 404);
+  EXPECT_EQ(Follow(browser, good), 200);
+  EXPECT_EQ(Follow(browser, good), 404);
   EXPECT_EQ(AddressOfAnn(), "new@example.org");
   EXPECT_EQ(LogIn(laptop, "Ann", temporary), "incorrect_password")
       << "what went to the old mailbox is void";
@@ -137,17 +137,45 @@ TEST_F(EmailAddress, AStolenAccountIdCannotTakeTheAddressAway) {
   // Only a link mailed to the address that goes removes it.
   const std::string removal = MailsTo(ANN).at(0);
   EXPECT_THAT(removal, HasSubstr("remove this address"));
-  EXPECT_EQ(browser.Fetch(LinkIn(removal)).status, 200);
+  EXPECT_EQ(Follow(browser, LinkIn(removal)), 200);
   EXPECT_EQ(laptop.Connect()["email"].Utf8(), "");
-  EXPECT_EQ(browser.Fetch(LinkIn(removal)).status, 404) << "once only";
+  EXPECT_EQ(Follow(browser, LinkIn(removal)), 404) << "once only";
   EXPECT_EQ(LogIn(laptop, ANN, PASSWORD), "username_not_found");
+}
+
+TEST_F(EmailAddress, OpeningALinkOnlyAsksWhileItsButtonActs) {
+  ASSERT_EQ(ann.Get("change_email", {{"email", "new@example.org"}}).Outcome(), "success");
+  const std::string confirm = LinkIn(MailsTo("new@example.org").back());
+  const std::string undo = LinkIn(MailsTo(ANN).back());
+  const int annID = ann.id;
+  // As a mail filter does, a few times over.
+  for (int opened = 0; opened < 3; ++opened) {
+    for (const std::string& link : {confirm, undo}) {
+      const WebAnswer page = browser.Fetch(link);
+      EXPECT_EQ(page.status, 200);
+      EXPECT_THAT(page.body, HasSubstr("<form method=\"post\""));
+    }
+  }
+  EXPECT_EQ(AddressOfAnn(), ANN);
+  EXPECT_EQ(ann.Connect()["userID"].Int(), annID) << "nobody was logged out";
+
+  EXPECT_EQ(Follow(browser, confirm), 200);
+  EXPECT_EQ(AddressOfAnn(), "new@example.org");
+  EXPECT_EQ(Follow(browser, undo), 200);
+  EXPECT_EQ(AddressOfAnn(), ANN);
+  EXPECT_NE(ann.Connect()["userID"].Int(), annID);
+
+  const WebAnswer forged =
+      browser.Fetch("account/keep_email?token=%22%3E%3Cscript%3Ex%3C/script%3E");
+  EXPECT_THAT(forged.body, Not(HasSubstr("<script>")));
+  EXPECT_THAT(forged.body, HasSubstr("&quot;&gt;&lt;script&gt;"));
 }
 
 TEST_F(EmailAddress, AfterAWeekTheNewAddressIsTheAccountsOwn) {
   ann.Get("change_email", {{"email", ""}});
   EXPECT_EQ(AddressOfAnn(), ANN) << "a removal waits for its link";
   const std::string removal = MailsTo(ANN).back();
-  ASSERT_EQ(browser.Fetch(LinkIn(removal)).status, 200);
+  ASSERT_EQ(Follow(browser, LinkIn(removal)), 200);
   EXPECT_EQ(AddressOfAnn(), "");
   const std::string undo = LinkIn(removal, 1);
   ann.Get("change_email", {{"email", THIEF}});
@@ -156,7 +184,7 @@ TEST_F(EmailAddress, AfterAWeekTheNewAddressIsTheAccountsOwn) {
   EXPECT_THAT(PasswordsMailedTo(ANN), SizeIs(1)) << "the week counts from the first change";
 
   clock.Advance((7 * 86'400) + 1);
-  EXPECT_EQ(browser.Fetch(undo).status, 404);
+  EXPECT_EQ(Follow(browser, undo), 404);
   ann.Get("reset_password", {{"email", THIEF}});
   EXPECT_THAT(PasswordsMailedTo(THIEF), SizeIs(1));
   EXPECT_THAT(PasswordsMailedTo(ANN), SizeIs(1));

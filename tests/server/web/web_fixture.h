@@ -70,6 +70,18 @@ class WebFixture : public testing::Test {
     return found == std::sregex_iterator() ? "no link" : (*found)[1].str();
   }
 
+  /// Opens a link from a mail as its reader would: the page that it shows, then the page's button.
+  /// The status of the last answer.
+  static int Follow(WebUser& _browser, const std::string& _path) {
+    const WebAnswer page = _browser.Fetch(_path);
+    std::smatch form;
+    const std::regex button(
+        R"re(<form method="post" action="([^"]+)">.*name="token" value="([^"]*)")re");
+    if (!std::regex_search(page.body, form, button)) return page.status == 200 ? 0 : page.status;
+    const std::string folder = _path.substr(0, _path.rfind('/', _path.find('?')) + 1);
+    return _browser.PostTo(folder + form[1].str(), {{"token", form[2].str()}}).status;
+  }
+
   static std::string Register(WebUser& _user, const std::string& _email) {
     return _user.Get("create_password", {{"password", PASSWORD}, {"email", _email}}).Outcome();
   }

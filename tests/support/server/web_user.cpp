@@ -56,6 +56,11 @@ WebAnswer WebUser::PostMultipart(const std::string& _endpoint, const WebFields& 
 
 WebAnswer WebUser::Fetch(const std::string& _path) { return Perform(_path); }
 
+WebAnswer WebUser::PostTo(const std::string& _path, const WebFields& _fields) {
+  curl_easy_setopt(curl.get(), CURLOPT_COPYPOSTFIELDS, Encode(_fields).c_str());
+  return Perform(_path);
+}
+
 WebAnswer WebUser::Connect() {
   WebAnswer answer = Get("connect");
   id = answer["userID"].Int();

@@ -49,6 +49,8 @@ class WebUser {
 
   /// A path under the base URL, sent exactly as given.
   WebAnswer Fetch(const std::string& _path);
+  /// A form posted to such a path as a browser sends it, without the identifiers.
+  WebAnswer PostTo(const std::string& _path, const WebFields& _fields);
 
   /// Also sets `id`, and lets this device link to the game server.
   WebAnswer Connect();

@@ -272,6 +272,7 @@ MHD_Result HttpServer::Daemon::Begin(MHD_Connection* _connection, Exchange& _exc
       OriginOf(IpAddressOf(*peer), Header(_connection, "X-Forwarded-For"), trustedProxy);
   request.host = Header(_connection, MHD_HTTP_HEADER_HOST);
   request.fields = QueryFields(_connection);
+  request.posted = _method == MHD_HTTP_METHOD_POST;
 
   _exchange.intake = handler.Admit(request);
   if (_exchange.intake.refusal) return Send(_connection, *_exchange.intake.refusal);

@@ -31,6 +31,7 @@ struct WebRequest {
   std::string origin;  ///< Whom rate limits count the request against; see `OriginOf`.
   std::string host;    ///< The Host header, which the sender chooses freely.
   HttpFields fields;
+  bool posted = false;  ///< Sent as POST rather than GET.
 };
 
 struct WebResponse {
