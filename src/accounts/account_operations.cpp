@@ -50,8 +50,11 @@ Task AccountOperations::LogOut_Coroutine() {
   Log::Info("LogOut_Coroutine()");
   // The log-in ends with the reply, and a save after it would be refused. Yet the user stays at
   // the table until the log-out has succeeded.
+  const int failedSaves = saver.FailedUploads();
   session.SaveProgress();
   co_await UploadsAnswered();
+  // The moves that did not reach the web service belong to this account, which the user keeps.
+  if (saver.FailedUploads() > failedSaves) co_return;
   const Reply reply = co_await shell.web.Get("log_out");
   if (!shell.replies.Accept(reply)) co_return;
 

@@ -188,6 +188,28 @@ TEST_F(Accounts, AFailedLogOutLeavesTheUserAtTheTableWithTheMovesSaved) {
   EXPECT_EQ(PiecesPlaced(stillAnn), 1);
 }
 
+TEST_F(Accounts, AFailedSaveStopsTheLogOutAndTheMovesGoWithTheNextLeave) {
+  PlayWithAPasswordAndOpenTheSettings();
+  const int earlierSaves = app.http.Count("save_state");
+  app.http.Fail("save_state");
+  Pages(app).settingsPage.OnClick_LogOut();
+  RunFor(1s);
+
+  EXPECT_EQ(app.http.Count("save_state"), earlierSaves + 1);
+  EXPECT_EQ(app.http.Count("log_out"), 0);
+  EXPECT_TRUE(AccountOf(app).created_password);
+  EXPECT_TRUE(ann.Instance());
+  WebUser stillAnn = WebUserOf(app);
+  EXPECT_EQ(PiecesPlaced(stillAnn), 0);
+
+  app.http.Forward("save_state");
+  app.GoTo(PageId::Home);
+  RunFor(1s);
+  EXPECT_FALSE(ann.Instance());
+  EXPECT_EQ(app.http.Count("save_state"), earlierSaves + 2);
+  EXPECT_EQ(PiecesPlaced(stillAnn), 1);
+}
+
 TEST_F(Accounts, ALinkThatCameBackDuringASlowLogInIsNotKeptForTheNewUser) {
   Register("Bob", "bob@example.org");
   app.http.Fail("connect");

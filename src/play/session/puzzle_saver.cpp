@@ -83,7 +83,7 @@ void PuzzleSaver::SaveOnSchedule(bool _saveToServer) {
   prevLocalSaveNumMoves = table.score.GetPuzzleMoves();
 }
 
-void PuzzleSaver::SavePuzzleState(bool _saveToServer) {
+void PuzzleSaver::SavePuzzleState(bool _saveToServer, std::function<void()> _onStored) {
   if (!current.TableIsShared()) return;
   const InstanceRef& instance = current.Instance();
   instance->num_moves_made = table.score.GetPuzzleMoves();
@@ -93,11 +93,14 @@ void PuzzleSaver::SavePuzzleState(bool _saveToServer) {
 
   StateFile file{instance->last_played_time, table.StateToJSON()};
   file.Write(shell.platform.files, instance->id);
-  if (_saveToServer) tasks.Start(SavePuzzleStateToServer(instance, std::move(file.state)));
+  if (_saveToServer) {
+    tasks.Start(SavePuzzleStateToServer(instance, std::move(file.state), std::move(_onStored)));
+  }
 }
 
 Task PuzzleSaver::SavePuzzleStateToServer(InstanceRef _puzzleInstance,
-                                          std::string _puzzle_state_json) {
+                                          std::string _puzzle_state_json,
+                                          std::function<void()> _onStored) {
   const PuzzleInstanceInfo& instance = *_puzzleInstance;
   ++uploads;
   const Reply reply = co_await shell.web.PostMultipart(
@@ -117,8 +120,12 @@ Task PuzzleSaver::SavePuzzleStateToServer(InstanceRef _puzzleInstance,
   if (!WasStored(reply)) {
     Log::Warning("save_state.php error. Error: {}, Output: {}", reply.http.networkError,
                  reply.http.body);
+    ++failedUploads;
     shell.linkReactions.DisconnectEventReceived();
-  } else if (roster.HasCompany()) {
+    co_return;
+  }
+  if (_onStored) _onStored();
+  if (roster.HasCompany()) {
     const int userID = shell.account.userID;
     shell.network.SendToGame(instance.id,
                              JsonWriter("save_state_complete")

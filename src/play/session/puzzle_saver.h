@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "base/task.h"
@@ -31,13 +32,17 @@ class PuzzleSaver {
   void Update();
 
   /// The file is written and the upload sent before this returns, so the puzzle may be left right
-  /// after. Does nothing unless the table is the open instance's.
-  void SavePuzzleState(bool _saveToServer);
+  /// after. Does nothing unless the table is the open instance's. `_onStored` runs once the web
+  /// service has acknowledged the upload.
+  void SavePuzzleState(bool _saveToServer, std::function<void()> _onStored = {});
   /// Some upload has not been answered yet, possibly of a puzzle that has been left.
   bool Uploading() const { return uploads > 0; }
+  /// How many uploads the web service has refused or left unanswered so far.
+  int FailedUploads() const { return failedUploads; }
 
  private:
-  Task SavePuzzleStateToServer(InstanceRef _puzzleInstance, std::string _puzzle_state_json);
+  Task SavePuzzleStateToServer(InstanceRef _puzzleInstance, std::string _puzzle_state_json,
+                               std::function<void()> _onStored);
   void SaveOnSchedule(bool _saveToServer);
   void ResetNextRemoteSaveTime();
   void RequestSaveStateEventReceived(const Json& _eventNode);
@@ -54,6 +59,7 @@ class PuzzleSaver {
   double nextRemoteSaveTime = 0;
   int prevRemoteSaveNumMoves = 0;
   int uploads = 0;
+  int failedUploads = 0;
   TaskScope tasks;
 };
 

@@ -1,5 +1,7 @@
 #include "play/session/puzzle_session.h"
 
+#include <algorithm>
+
 #include "base/json_writer.h"
 #include "base/log.h"
 #include "link/network.h"
@@ -157,8 +159,10 @@ void PuzzleSession::RecordProgress() {
 void PuzzleSession::SaveNewMoves() {
   const int moves = jigsaw.score.GetPuzzleMoves();
   if (moves <= puzzleStartNumMoves) return;
-  saver.SavePuzzleState(true);
-  puzzleStartNumMoves = moves;
+  // Until the web service has these moves, the next leave is to send them again.
+  saver.SavePuzzleState(true, [this, instanceID = current.InstanceID(), moves] {
+    if (current.IsOpen(instanceID)) puzzleStartNumMoves = std::max(puzzleStartNumMoves, moves);
+  });
   emit shell.news.puzzlePlayed(current.Instance());
 }
 
