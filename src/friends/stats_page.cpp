@@ -59,12 +59,12 @@ Task StatsPage::UpdateRanks_Coroutine() {
 }
 
 Task StatsPage::UpdateOwnFigures_Coroutine() {
-  // The start-up reply is the only one that tells them, and they grow with every save of a table.
+  // They grow with every save of a table, long after the start-up reply told them.
   const int userID = shell.account.userID;
-  const Reply reply = co_await shell.web.Get("connect");
-  if (!reply.json || (*reply.json)["userID"].Int() != userID || userID != shell.account.userID) {
-    co_return;
-  }
+  const Reply reply = co_await shell.web.Get("get_figures");
+  if (!shell.replies.Accept(reply)) co_return;
+  // Another account's, if the log-in has changed meanwhile.
+  if (reply["userID"].Int() != userID || userID != shell.account.userID) co_return;
   shell.account.ReadFigures(*reply.json);
 }
 

@@ -137,8 +137,11 @@ TEST_F(OwnFigures, TheOwnCardShowsWhatThePlayerHasDoneSinceTheStart) {
     for (int row = 1; row <= 2; ++row) ann.Place(column, row);
   }
   RunFor(10s);
+  const int connects = ann.app.http.Count("connect");
   ann.app.GoTo(PageId::Stats);
   RunFor(1s);
+  EXPECT_EQ(ann.app.http.Count("get_figures"), 1);
+  EXPECT_EQ(ann.app.http.Count("connect"), connects);
 
   const Account& account = ann.app.GetShell().account;
   EXPECT_EQ(account.num_puzzles_played, 1);

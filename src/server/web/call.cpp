@@ -62,31 +62,52 @@ void Call::Spend(Limit _limit, std::string_view _whose) const {
   }
 }
 
-Identity Call::Identify() const {
-  const std::string clientID = Line("unique_id", MAX_CLIENT_ID_LENGTH);
-  if (clientID.empty()) throw Invalid("unique_id");
-  const std::string deviceKey = Fingerprint(clientID);
-  const std::string loginKey = Fingerprint(Bytes("account_id"));
+namespace {
 
-  const auto find = [&](Tables& _db) -> std::optional<Identity> {
-    if (const auto id = _db.logins.UserOfLogin(loginKey)) {
-      return Identity{.user = _db.users.Get(*id), .deviceKey = deviceKey, .loginKey = loginKey};
-    }
-    if (const auto id = _db.logins.GuestOfDevice(deviceKey)) {
-      return Identity{.user = _db.users.Get(*id), .deviceKey = deviceKey, .loginKey = {}};
-    }
-    return std::nullopt;
-  };
-  if (auto caller = store.Read(find)) return *std::move(caller);
+/// Who a request says it is.
+struct Claim {
+  std::string deviceKey;
+  std::string loginKey;
+};
+
+std::optional<Identity> Recognised(Tables& _db, const Claim& _claim) {
+  if (const auto id = _db.logins.UserOfLogin(_claim.loginKey)) {
+    return Identity{
+        .user = _db.users.Get(*id), .deviceKey = _claim.deviceKey, .loginKey = _claim.loginKey};
+  }
+  if (const auto id = _db.logins.GuestOfDevice(_claim.deviceKey)) {
+    return Identity{.user = _db.users.Get(*id), .deviceKey = _claim.deviceKey, .loginKey = {}};
+  }
+  return std::nullopt;
+}
+
+Claim ClaimOf(const Call& _call) {
+  const std::string clientID = _call.Line("unique_id", MAX_CLIENT_ID_LENGTH);
+  if (clientID.empty()) throw Invalid("unique_id");
+  return {.deviceKey = Fingerprint(clientID), .loginKey = Fingerprint(_call.Bytes("account_id"))};
+}
+
+}  // namespace
+
+Identity Call::Identify() const {
+  const Claim claim = ClaimOf(*this);
+  if (auto caller = store.Read([&](Tables& _db) { return Recognised(_db, claim); })) {
+    return *std::move(caller);
+  }
 
   Spend(Limit::NewGuests);
   return store.Write([&](Tables& _db) {
     // Another request of the same device may have got here first.
-    if (auto caller = find(_db)) return *std::move(caller);
+    if (auto caller = Recognised(_db, claim)) return *std::move(caller);
     const User guest = _db.users.CreateGuest(settings.newAccountsMayHost, now);
-    _db.logins.SetGuestOfDevice(deviceKey, guest.id);
-    return Identity{.user = guest, .deviceKey = deviceKey, .loginKey = {}};
+    _db.logins.SetGuestOfDevice(claim.deviceKey, guest.id);
+    return Identity{.user = guest, .deviceKey = claim.deviceKey, .loginKey = {}};
   });
+}
+
+Identity Call::Recognise() const {
+  const Claim claim = ClaimOf(*this);
+  return Found(store.Read([&](Tables& _db) { return Recognised(_db, claim); }), "try_again");
 }
 
 std::string Call::BaseUrl() const {

@@ -74,6 +74,9 @@ struct Call {
 
   /// Makes the guest of a device that has none. Refuses a request without a usable client id.
   Identity Identify() const;
+  /// The same for a request that is only to read: a device without a guest gets none, and the
+  /// request is refused with "try_again".
+  Identity Recognise() const;
 
   /// The address at which the caller reaches this server, ending in a slash.
   std::string BaseUrl() const;

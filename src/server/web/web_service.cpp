@@ -42,6 +42,7 @@ struct Endpoint {
 // clang-format off
 constexpr auto ENDPOINTS = std::to_array<Endpoint>({
     {"/script/connect.php",                Connect,             Refuses::WithError},
+    {"/script/get_figures.php",            GetFigures},
     {"/script/client_log.php",             ClientLog},
     {"/script/puzzle_complete.php",        PuzzleComplete},
     {"/ranks.json",                        Ranks,               Refuses::WithError},

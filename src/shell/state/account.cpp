@@ -24,8 +24,8 @@ void Account::Read(const Json& _connectReply) {
   ReadFigures(reply);
 }
 
-void Account::ReadFigures(const Json& _connectReply) {
-  const Json& reply = _connectReply;
+void Account::ReadFigures(const Json& _reply) {
+  const Json& reply = _reply;
   num_puzzles_played = reply["num_puzzles_played"].Int();
   num_puzzles_completed_monthly = reply["num_puzzles_completed_monthly"].Int();
   num_puzzles_completed = reply["num_puzzles_completed"].Int();

@@ -29,7 +29,7 @@ class Account : public QObject {
  public:
   void Read(const Json& _connectReply);
   /// Only the user's figures, which change with every puzzle played.
-  void ReadFigures(const Json& _connectReply);
+  void ReadFigures(const Json& _reply);
 
   int userID = 0;
   QString username;

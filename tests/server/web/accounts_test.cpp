@@ -150,6 +150,29 @@ TEST_F(Accounts, LoggingOutEndsThatLogInAndItsLink) {
   EXPECT_EQ(ann.Connect()["username"].Utf8(), "Ann");
 }
 
+TEST_F(Accounts, TheFiguresAreReadWithoutSigningInTheDeviceOrMakingAGuest) {
+  const WebAnswer connected = ann.Connect();
+  const WebAnswer figures = ann.Get("get_figures");
+  ASSERT_EQ(figures.Outcome(), "success");
+  EXPECT_EQ(figures["num_puzzles_played"].Int(), 1);
+  for (const char* key :
+       {"userID", "num_puzzles_played", "num_puzzles_completed", "num_puzzles_completed_monthly",
+        "num_pieces_connected", "num_pieces_connected_monthly"}) {
+    EXPECT_EQ(figures[key].Serialize(), connected[key].Serialize()) << key;
+  }
+
+  // The laptop's log-in has ended elsewhere, and the laptop has no guest of its own.
+  Register(ann, "ann@example.org");
+  LogIn(laptop, "Ann", PASSWORD);
+  laptop.Connect();
+  laptop.accountID = "ended-elsewhere";
+  const int nextGuest = Device("another-device").Connect()["userID"].Int() + 1;
+  EXPECT_EQ(laptop.Get("get_figures").Outcome(), "try_again");
+  EXPECT_TRUE(CanLink(laptop, ann.id));
+  EXPECT_EQ(laptop.Connect()["userID"].Int(), nextGuest);
+  EXPECT_FALSE(CanLink(laptop, ann.id)) << "as a connect signs the device in for its new guest";
+}
+
 TEST_F(Accounts, ANewPasswordLogsTheOtherDevicesOut) {
   Register(ann, "ann@example.org");
   LogIn(laptop, "Ann", PASSWORD);

@@ -64,7 +64,7 @@ TEST_F(Exposure, NoValueMakesAnEndpointFail) {
   server.LetHost(ann.id);
   ann.PostForm("start_workshop");
   const std::vector<std::string_view> paths = server::WebService::EndpointPaths();
-  EXPECT_EQ(paths.size(), 39U);
+  EXPECT_EQ(paths.size(), 40U);
   for (const std::string_view path : paths) {
     const std::string endpoint = std::filesystem::path(path).stem();
     if (endpoint == "log_out" || endpoint == "ranks") continue;

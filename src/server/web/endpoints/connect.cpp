@@ -32,9 +32,17 @@ void SignDeviceIn(const Call& _call, const Identity& _caller) {
   if (previousUser && previousUser != _caller.user.id) _call.game.SignInsChanged(*previousUser);
 }
 
+void AddFigures(Reply& _reply, Tables& _db, int _userID, UnixTime _now) {
+  const Scores::Score allTime = _db.scores.Of(_userID, Scores::ALL_TIME);
+  const Scores::Score thisMonth = _db.scores.Of(_userID, Scores::MonthOf(_now));
+  _reply.Int("num_puzzles_played", _db.instances.CountPlayedBy(_userID))
+      .Int("num_puzzles_completed_monthly", thisMonth.completions)
+      .Int("num_puzzles_completed", allTime.completions)
+      .Int("num_pieces_connected", allTime.connections)
+      .Int("num_pieces_connected_monthly", thisMonth.connections);
+}
+
 void AddAccount(Reply& _reply, Tables& _db, const User& _user, UnixTime _now) {
-  const Scores::Score allTime = _db.scores.Of(_user.id, Scores::ALL_TIME);
-  const Scores::Score thisMonth = _db.scores.Of(_user.id, Scores::MonthOf(_now));
   _reply.Text("username", _user.name)
       .Int("userID", _user.id)
       .Text("email", _user.email)
@@ -48,12 +56,8 @@ void AddAccount(Reply& _reply, Tables& _db, const User& _user, UnixTime _now) {
       .Flag("pref_allow_auto_sort", _user.lastOptions.allowAutoSort)
       .Flag("pref_show_box", _user.lastOptions.showBox)
       .Int("creation_time", _user.creationTime)
-      .Flag("created_password", _user.HasPassword())
-      .Int("num_puzzles_played", _db.instances.CountPlayedBy(_user.id))
-      .Int("num_puzzles_completed_monthly", thisMonth.completions)
-      .Int("num_puzzles_completed", allTime.completions)
-      .Int("num_pieces_connected", allTime.connections)
-      .Int("num_pieces_connected_monthly", thisMonth.connections);
+      .Flag("created_password", _user.HasPassword());
+  AddFigures(_reply, _db, _user.id, _now);
 }
 
 void AddServerFacts(Reply& _reply, Tables& _db, const Call& _call) {
@@ -155,6 +159,18 @@ Reply Connect(const Call& _call) {
     AddAccount(reply, _db, caller.user, _call.now);
     AddServerFacts(reply, _db, _call);
     return WithLists(std::move(reply), _db, caller.user.id);
+  });
+}
+
+Reply GetFigures(const Call& _call) {
+  // Only to read: signing the device in, as a connect does, could end the link of the user that
+  // it belonged to.
+  const Identity caller = _call.Recognise();
+  return _call.store.Read([&](Tables& _db) {
+    Reply reply = Reply::Success();
+    reply.Int("userID", caller.user.id);
+    AddFigures(reply, _db, caller.user.id, _call.now);
+    return reply;
   });
 }
 

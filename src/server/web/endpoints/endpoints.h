@@ -8,6 +8,7 @@ namespace piecemeal::server {
 
 // connect.cpp
 Reply Connect(const Call& _call);
+Reply GetFigures(const Call& _call);
 
 // reports.cpp
 Reply ClientLog(const Call& _call);
