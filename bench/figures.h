@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include <sys/resource.h>
+
 namespace piecemeal {
 
 /// What a suite measured, by name, in the order in which it is printed.
@@ -27,6 +29,16 @@ double Milliseconds(Work&& _work) {
   std::forward<Work>(_work)();
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
       .count();
+}
+
+/// The processor seconds that this process has used so far, in user and system time.
+inline double OwnProcessorSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](timeval _time) {
+    return static_cast<double>(_time.tv_sec) + static_cast<double>(_time.tv_usec) / 1e6;
+  };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 }  // namespace piecemeal

@@ -11,8 +11,6 @@
 #include <ranges>
 #include <stdexcept>
 
-#include <sys/resource.h>
-
 #include "base/log.h"
 #include "engine/geometry.h"
 #include "engine/groups.h"
@@ -53,15 +51,6 @@ constexpr float FINISHED_IMAGE_LEVEL = 0.08F;
 
 double Since(Clock::time_point _start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - _start).count();
-}
-
-double ProcessorMilliseconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  const auto ms = [](timeval _time) {
-    return static_cast<double>(_time.tv_sec) * 1000 + static_cast<double>(_time.tv_usec) / 1000;
-  };
-  return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
 /// An X server with a window manager, when the bench is not given a display: Xvfb on the first
@@ -149,7 +138,7 @@ class Stage {
     floor = false;
     view.setVisible(true);
     record = {};
-    const double processor = ProcessorMilliseconds();
+    const double processor = OwnProcessorSeconds();
     const auto start = Clock::now();
     int frame = 0;
     RunTimer([&] {
@@ -159,7 +148,7 @@ class Stage {
       return true;
     });
     record.seconds = Since(start) / 1000;
-    record.processorMilliseconds = ProcessorMilliseconds() - processor;
+    record.processorMilliseconds = (OwnProcessorSeconds() - processor) * 1000;
     return std::move(record);
   }
 

@@ -16,7 +16,6 @@
 #include <netinet/tcp.h>
 #include <sys/epoll.h>
 #include <sys/prctl.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -186,15 +185,6 @@ Link Open(Carrier _carrier, int _port, const Seat& _seat, std::span<const Seat> 
   link.move = MoveCommand(_carrier, _seat);
   link.numberAt = link.move.find(MARK) + MARK.size();
   return link;
-}
-
-double OwnProcessorSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  const auto seconds = [](timeval _time) {
-    return static_cast<double>(_time.tv_sec) + static_cast<double>(_time.tv_usec) / 1e6;
-  };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 /// One open-loop run over the links of this process.
