@@ -339,12 +339,12 @@ class Bench {
     table.app.input.ReleaseAll();
 
     PickUpALoosePiece();
-    report("drag", [&] {
-      return stage.Play(table, [&](int _frame) {
-        Circle(table, _frame);
-        return upTo(_frame);
-      });
-    });
+    // A held piece or group goes round in circles, as a player looks for its place.
+    const auto circling = [&](int _frame) {
+      Circle(table, _frame);
+      return upTo(_frame);
+    };
+    report("drag", [&] { return stage.Play(table, circling); });
     table.player.Drop();
     table.RunFor(1);
 
@@ -368,12 +368,7 @@ class Bench {
 
     Piece& leader = Grouped(table);
     if (!table.player.PickUp(leader.name)) throw std::runtime_error("The group was not picked up");
-    report("drag_group", [&] {
-      return stage.Play(table, [&](int _frame) {
-        Circle(table, _frame);
-        return upTo(_frame);
-      });
-    });
+    report("drag_group", [&] { return stage.Play(table, circling); });
     table.player.Drop();
 
     for (Piece* piece : table.grid.Pieces()) table.board.PlacePiece(*piece);
