@@ -27,6 +27,7 @@ Server::Server(const ServerSettings& _settings, const Clock& _clock)
       game({.address = _settings.listenAddress,
             .port = _settings.gamePort,
             .threads = _settings.gameThreads,
+            .turn = std::chrono::microseconds(_settings.gameTurnMicroseconds),
             .rateLimits = _settings.rateLimits},
            directory),
       voice({.address = _settings.listenAddress,

@@ -28,6 +28,10 @@ constexpr std::string_view COMMENTED_DEFAULTS =
 #public_url = "https://puzzles.example.org/"
 # Threads that relay the game link, each for its share of the tables: 0 for one a processor core.
 #game_threads = 0
+# The shortest turn of such a thread, in microseconds. A thread that has little to do sleeps for the
+# rest of its turn and then relays what arrived meanwhile together, which saves processor time and
+# delays an event by up to this much. 0 relays each event at once.
+#game_turn_microseconds = 1500
 # The IP address of a reverse proxy whose X-Forwarded-For header names the real sender.
 #trusted_proxy = "127.0.0.1"
 
@@ -107,6 +111,14 @@ void ReadNetwork(const SettingsFile& _file, ServerSettings& _settings) {
   ReadIpAddress(_file, "network.trusted_proxy", _settings.trustedProxy);
   _file.Read("network.game_threads", _settings.gameThreads);
   if (_settings.gameThreads < 0) _file.Refuse("network.game_threads", "must not be negative");
+  // A tenth of a second would already be felt at the table.
+  constexpr int MOST_TURN_MICROSECONDS = 100'000;
+  _file.Read("network.game_turn_microseconds", _settings.gameTurnMicroseconds);
+  if (_settings.gameTurnMicroseconds < 0 ||
+      _settings.gameTurnMicroseconds > MOST_TURN_MICROSECONDS) {
+    _file.Refuse("network.game_turn_microseconds",
+                 fmt::format("must be between 0 and {}", MOST_TURN_MICROSECONDS));
+  }
 
   std::string& url = _settings.publicUrl;
   _file.Read("network.public_url", url);

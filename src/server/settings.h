@@ -29,6 +29,7 @@ struct ServerSettings {
   int gamePort = 8471;
   int voicePort = 8472;
   int gameThreads = 0;  ///< 0 for one a processor core.
+  int gameTurnMicroseconds = 1500;
   std::string publicUrl;
   std::filesystem::path tlsCertificate;
   std::filesystem::path tlsKey;

@@ -43,7 +43,7 @@ class GameServer::Shard final : public ConnectionOwner {
 
   void Run() {
     TendLater();
-    thread = std::jthread([this] { context.run(); });
+    thread = std::jthread([this] { Serve(); });
   }
   void Stop() { context.stop(); }
   void Join() {
@@ -100,6 +100,7 @@ class GameServer::Shard final : public ConnectionOwner {
   }
 
   void TendLater();
+  void Serve();
 
   Loop& loop;
   EventLoop context;
@@ -277,6 +278,29 @@ ConnectionOwner& GameServer::Shard::HomeFor(const Connection& _connection) {
     gameID = _connection.whereabouts.gameID;
   }
   return gameID ? static_cast<ConnectionOwner&>(loop.ShardOfGame(*gameID)) : *this;
+}
+
+void GameServer::Shard::Serve() {
+  const Clock::duration turn = loop.Options().turn;
+  if (turn <= Clock::duration::zero()) {
+    context.run();
+    return;
+  }
+  // Waking up costs a thread more than most events do, and a thread that has just woken relays
+  // more slowly than one at work. So a thread that had little to do sleeps for the rest of its
+  // turn, then relays in one go what arrived meanwhile, writing more of it in one piece. A busy
+  // thread's turns last longer and it never sleeps: an event waits at most one turn longer, and
+  // the most that a thread carries stays as it was.
+  while (!context.stopped()) {
+    Clock::time_point began = Clock::now();
+    if (context.poll() == 0) {
+      // Nothing was ready: the turn begins with the next event.
+      if (context.run_one() == 0) break;
+      began = Clock::now();
+      context.poll();
+    }
+    if (Clock::now() < began + turn) std::this_thread::sleep_until(began + turn);
+  }
 }
 
 void GameServer::Shard::TendLater() {

@@ -26,6 +26,9 @@ struct GameServerOptions {
   int port = 0;  ///< 0 takes any free port.
   /// Relaying threads: 0 for one a processor core.
   int threads = 1;
+  /// The shortest turn of a relaying thread's loop. A thread that finished a turn sooner sleeps
+  /// for the rest of it before it looks for events again. Zero looks again at once.
+  std::chrono::microseconds turn{1500};
   /// Limits the links from one address and the commands on one link.
   bool rateLimits = true;
   LinkPatience patience = {};

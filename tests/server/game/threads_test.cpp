@@ -25,8 +25,9 @@ std::string Move(int _senderID, int _roomID, int _number) {
               fmt::format(R"("exclude_user_id":{},"must_be_member":1,)", _senderID));
 }
 
-/// Sixteen players at four tables, on a server with more threads than one.
-class SeveralThreads : public testing::Test {
+/// Sixteen players at four tables, on a server with more threads than one, whose threads relay
+/// at once or in turns of the length given.
+class SeveralThreads : public testing::TestWithParam<std::chrono::microseconds> {
  protected:
   SeveralThreads() {
     for (int user = 1; user <= ROOMS * SEATS; ++user) {
@@ -55,11 +56,14 @@ class SeveralThreads : public testing::Test {
   }
 
   MemoryDirectory directory;
-  GameServer server{{.threads = ROOMS}, directory};
+  GameServer server{{.threads = ROOMS, .turn = GetParam()}, directory};
   std::deque<RawLink> links;
 };
 
-TEST_F(SeveralThreads, EveryTableHearsAllItsMovesInOrderAndNoOtherTables) {
+INSTANTIATE_TEST_SUITE_P(Turns, SeveralThreads,
+                         testing::Values(std::chrono::microseconds(0), GameServerOptions().turn));
+
+TEST_P(SeveralThreads, EveryTableHearsAllItsMovesInOrderAndNoOtherTables) {
   for (int number = 0; number < MOVES; ++number) {
     for (int user = 1; user <= ROOMS * SEATS; ++user)
       Link(user).Send(Move(user, RoomOf(user), number));
@@ -76,7 +80,7 @@ TEST_F(SeveralThreads, EveryTableHearsAllItsMovesInOrderAndNoOtherTables) {
   }
 }
 
-TEST_F(SeveralThreads, APlayerWhoChangesTablesTakesItsMovesAlongAndHearsTheNewTable) {
+TEST_P(SeveralThreads, APlayerWhoChangesTablesTakesItsMovesAlongAndHearsTheNewTable) {
   const int mover = 1;
   const int oldRoom = RoomOf(mover);
   const int newRoom = RoomOf(SEATS + 1);
