@@ -267,6 +267,33 @@ TEST_F(Renderer, ALoosePieceOnTheMatStandsOutFromThePlacedOnesAtEveryQuality) {
   }
 }
 
+// The shadows of the pieces that lie still are drawn once and kept, and only those of the pieces
+// that move are drawn again: what a dragged piece leaves behind must be gone.
+TEST_F(Renderer, ADraggedPieceLeavesNoShadowBehindWhereItWas) {
+  Scene scene = SolvedScene(32, 24);
+  scene.picture = PlainPicture(Qt::white);
+  scene.board.color = {1, 1, 1};
+  std::erase_if(scene.pieces,
+                [](const ScenePiece& _piece) { return (_piece.column + _piece.row) % 2 != 0; });
+  ScenePiece& dragged = scene.pieces[100];
+  for (int frame = 0; frame < 24; ++frame) view.Draw(scene);
+
+  // Lifted off its place first, which the kept shadows held, and then carried across the table.
+  const glm::vec3 start = dragged.position;
+  for (int frame = 0; frame < 6; ++frame) {
+    dragged.position =
+        start + glm::vec3(0.04F * static_cast<float>(frame), 0.03F, 4 * scene.pieceThickness);
+    view.Draw(scene);
+  }
+  const QImage carried = view.Capture(scene);
+  OffscreenView fresh(VIEW);
+  EXPECT_EQ(carried, fresh.Capture(scene));
+
+  dragged.position = start;
+  view.Draw(scene);
+  EXPECT_EQ(view.Capture(scene), fresh.Capture(scene));
+}
+
 TEST_F(Renderer, APieceWithoutAPositionIsLeftOut) {
   Scene scene = SolvedScene(4, 3);
   scene.pieces[5].position.z = std::numeric_limits<float>::quiet_NaN();

@@ -1,6 +1,9 @@
 #include "platform/desktop/render/piece_pass.h"
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
+#include <ranges>
 
 #include <glm/geometric.hpp>
 
@@ -24,6 +27,18 @@ constexpr float DEEPEST_PAINTED_SHADOW = 3;
 constexpr float PENUMBRA_AT_REST = 0.035F;
 constexpr float PENUMBRA_PER_HEIGHT = 0.28F;
 constexpr float WIDEST_PENUMBRA = 0.16F;
+
+/// The still part of the shadow map costs a copy of the map each frame, which so many casters make
+/// up for.
+constexpr int FEWEST_STILL_CASTERS = 256;
+/// A shadow joins the still part once it has stayed the same for so many frames. Those of pieces
+/// that have only paused, or whose layer still changes its level, would soon make the part be
+/// drawn again.
+constexpr int STILL_FRAMES = 4;
+/// A still part that lasts fewer frames than this costs more than it saves, as in a sort, where
+/// pieces land all the time and shift the levels of their layers. Then none is drawn for a while.
+constexpr int SHORTEST_STILL_FRAMES = 16;
+constexpr int STILL_PAUSE_FRAMES = 40;
 
 constexpr float OCCLUSION_REACH = 0.17F;
 constexpr float OCCLUSION_STRENGTH = 0.42F;
@@ -51,6 +66,11 @@ GlProgram& UseWithMask(GlProgram& _program) {
 
 }  // namespace
 
+bool PiecePass::Cast::operator==(const Cast& _other) const {
+  return present == _other.present && level == _other.level &&
+         std::memcmp(&instance, &_other.instance, sizeof(Instance)) == 0;
+}
+
 PiecePass::FacePrograms::FacePrograms(Gl& _gl, const char* _form)
     : simple(_gl, "piece_face.vert", "piece_face.frag", {_form}),
       solid(_gl, "piece_face.vert", "piece_face.frag", {_form, "BEVEL"}),
@@ -62,6 +82,7 @@ PiecePass::PiecePass(Gl& _gl)
       wallMeshes(_gl, BuildWalls(wallRuns)),
       wallInstanceBuffer(_gl),
       faces(_gl, INSTANCE_ATTRIBUTES),
+      casters(_gl, INSTANCE_ATTRIBUTES),
       cutOutFaces(_gl, "CUT_OUT"),
       tiledFaces(_gl, "TILED"),
       wall(_gl, "piece_wall.vert", "piece_wall.frag"),
@@ -105,10 +126,12 @@ PiecePass::Instance PiecePass::Describe(const VisiblePiece& _visible) const {
           .pictureCell = {piece.column - 1, piece.row - 1}};
 }
 
-GlRun PiecePass::AppendFaces(const std::vector<VisiblePiece>& _pieces) {
+GlRun PiecePass::AppendFaces(const Scene& _scene, const std::vector<VisiblePiece>& _pieces) {
   const auto first = static_cast<int>(faceVertices.size() / GlQuads::CORNERS);
-  for (const VisiblePiece& visible : _pieces)
+  for (const VisiblePiece& visible : _pieces) {
     faceVertices.insert(faceVertices.end(), GlQuads::CORNERS, Describe(visible));
+    faceOwners.push_back(static_cast<int>(visible.piece - _scene.pieces.data()));
+  }
   return {first, static_cast<int>(_pieces.size())};
 }
 
@@ -137,14 +160,16 @@ void PiecePass::AppendWalls(const Frame& _frame, std::vector<VisiblePiece>& _exp
 
 std::vector<PiecePass::Layer> PiecePass::Prepare(const Frame& _frame) {
   faceVertices.clear();
+  faceOwners.clear();
   wallInstances.clear();
   std::vector<Layer> layers;
   for (PieceLayer& source : ArrangeInLayers(_frame.scene)) {
     Layer& layer = layers.emplace_back();
     layer.level = source.level;
-    layer.exposed = AppendFaces(source.exposed);
-    layer.cutOut = {layer.exposed.first, layer.exposed.count + AppendFaces(source.bordering).count};
-    layer.tiled = AppendFaces(source.enclosed);
+    layer.exposed = AppendFaces(_frame.scene, source.exposed);
+    layer.cutOut = {layer.exposed.first,
+                    layer.exposed.count + AppendFaces(_frame.scene, source.bordering).count};
+    layer.tiled = AppendFaces(_frame.scene, source.enclosed);
     AppendWalls(_frame, source.exposed, layer);
   }
   faces.Fill(std::as_bytes(std::span(faceVertices)));
@@ -152,32 +177,137 @@ std::vector<PiecePass::Layer> PiecePass::Prepare(const Frame& _frame) {
   return layers;
 }
 
-void PiecePass::DrawSilhouettes(const Layer& _layer, const Silhouette& _silhouette) {
+void PiecePass::DrawSilhouettes(const GlQuads& _quads, GlRun _run, const Silhouette& _silhouette) {
   UseWithMask(silhouette)
       .Set("uToClip", _silhouette.toClip)
       .Set("uPlacement", glm::vec3(_silhouette.offset, _silhouette.level))
       .Set("uFade", _silhouette.fade)
       .Set("uColor", _silhouette.color);
-  faces.Draw(_layer.exposed);
+  _quads.Draw(_run);
+}
+
+bool PiecePass::SortCasts(const std::vector<Layer>& _layers, const ShadowMap& _shadowMap,
+                          std::size_t _pieces) {
+  std::swap(lastCasts, casts);
+  casts.assign(_pieces, {});
+  for (const Layer& layer : _layers) {
+    for (int quad = layer.exposed.first; quad < layer.exposed.first + layer.exposed.count; ++quad)
+      casts[faceOwners[quad]] = {faceVertices[quad * GlQuads::CORNERS], layer.level, true};
+  }
+  const bool comparable = _shadowMap.Unmoved() && lastCasts.size() == _pieces;
+  stillFrames.resize(_pieces);
+  for (std::size_t piece = 0; piece < _pieces; ++piece) {
+    const bool unchanged = comparable && casts[piece].present && casts[piece] == lastCasts[piece];
+    stillFrames[piece] = unchanged ? stillFrames[piece] + 1 : 0;
+  }
+
+  const auto holds = [&](std::size_t _piece) {
+    return !stillCasts[_piece].present || stillCasts[_piece] == casts[_piece];
+  };
+  if (stillCount > 0 && _shadowMap.HoldsStill() && stillCasts.size() == _pieces &&
+      std::ranges::all_of(std::views::iota(std::size_t{0}, _pieces), holds)) {
+    ++stillAge;
+    return false;
+  }
+  if (stillCount > 0 && stillAge < SHORTEST_STILL_FRAMES) stillPause = STILL_PAUSE_FRAMES;
+  stillCasts.assign(_pieces, {});
+  stillCount = 0;
+  if (stillPause > 0) {
+    --stillPause;
+    return false;
+  }
+  for (std::size_t piece = 0; piece < _pieces; ++piece) {
+    if (stillFrames[piece] >= STILL_FRAMES) {
+      stillCasts[piece] = casts[piece];
+      ++stillCount;
+    }
+  }
+  if (stillCount >= FEWEST_STILL_CASTERS) {
+    stillAge = 0;
+    return true;
+  }
+  stillCasts.assign(_pieces, {});
+  stillCount = 0;
+  return false;
+}
+
+glm::vec4 PiecePass::Footprint(const Instance& _instance, float _margin) {
+  glm::vec2 low(std::numeric_limits<float>::max());
+  glm::vec2 high(std::numeric_limits<float>::lowest());
+  for (const glm::vec2 corner : {glm::vec2(0, 0), {1, 0}, {0, 1}, {1, 1}}) {
+    const glm::vec2 cellPoint =
+        glm::mix(_instance.bounds.min - _margin, _instance.bounds.max + _margin, corner);
+    const glm::vec2 point = glm::vec2(_instance.position) + _instance.across * cellPoint.x +
+                            _instance.down * cellPoint.y;
+    low = glm::min(low, point);
+    high = glm::max(high, point);
+  }
+  return {low, high};
+}
+
+std::vector<PiecePass::CastRun> PiecePass::GatherCasts(const std::vector<Layer>& _layers,
+                                                       bool _still) {
+  std::vector<CastRun> runs;
+  for (const Layer& layer : _layers) {
+    const auto first = static_cast<int>(casterVertices.size() / GlQuads::CORNERS);
+    for (int quad = layer.exposed.first; quad < layer.exposed.first + layer.exposed.count; ++quad) {
+      if (stillCasts[faceOwners[quad]].present != _still) continue;
+      const auto corners = faceVertices.begin() + quad * GlQuads::CORNERS;
+      casterVertices.insert(casterVertices.end(), corners, corners + GlQuads::CORNERS);
+    }
+    const int count = static_cast<int>(casterVertices.size() / GlQuads::CORNERS) - first;
+    if (count > 0) runs.push_back({{first, count}, layer.level});
+  }
+  return runs;
 }
 
 void PiecePass::CastShadows(const Frame& _frame, const std::vector<Layer>& _layers,
                             ShadowMap& _shadowMap) {
   const Scene& scene = _frame.scene;
-  const glm::mat4 toMap = _shadowMap.Begin(_frame);
+  const glm::mat4 toMap = _shadowMap.Fit(_frame);
   const float texelInCells =
       2 / toMap[0].x / static_cast<float>(_frame.preset.shadowMapSize) / _frame.cellSize;
   mask.BindForDensity(MASK_UNIT, ShapeMask::TEXELS_PER_CELL * texelInCells);
-  for (const Layer& layer : _layers) {
-    const float top = layer.level + scene.pieceThickness;
+  // Over the still part, what is drawn is noted, so that the next frame can put the part back.
+  const auto cast = [&](const GlQuads& _quads, GlRun _run, float _level, bool _overStill) {
+    const float top = _level + scene.pieceThickness;
     const float height = top - scene.tableLevel;
     const float penumbra = Penumbra(height / _frame.cellSize, texelInCells);
-    DrawSilhouettes(layer, {.toClip = toMap,
-                            .offset = SHADOW_SLOPE * height,
-                            .level = 0,
-                            .fade = {-penumbra / 2, penumbra},
-                            .color = {1, ShadowMap::StoredHeight(scene, top), 0, 0}});
+    const glm::vec2 offset = SHADOW_SLOPE * height;
+    DrawSilhouettes(_quads, _run,
+                    {.toClip = toMap,
+                     .offset = offset,
+                     .level = 0,
+                     .fade = {-penumbra / 2, penumbra},
+                     .color = {1, ShadowMap::StoredHeight(scene, top), 0, 0}});
+    if (!_overStill) return;
+    for (int quad = _run.first; quad < _run.first + _run.count; ++quad) {
+      _shadowMap.Touch(Footprint(casterVertices[quad * GlQuads::CORNERS], penumbra) +
+                       glm::vec4(offset, offset));
+    }
+  };
+
+  const bool redrawStill = SortCasts(_layers, _shadowMap, scene.pieces.size());
+  const bool fromStill = stillCount > 0;
+  if (!fromStill) {
+    _shadowMap.Begin(false);
+    for (const Layer& layer : _layers) cast(faces, layer.exposed, layer.level, false);
+    _shadowMap.End();
+    return;
   }
+
+  casterVertices.clear();
+  const std::vector<CastRun> still =
+      redrawStill ? GatherCasts(_layers, true) : std::vector<CastRun>();
+  const std::vector<CastRun> moving = GatherCasts(_layers, false);
+  casters.Fill(std::as_bytes(std::span(casterVertices)));
+  if (redrawStill) {
+    _shadowMap.BeginStill();
+    for (const CastRun& run : still) cast(casters, run.quads, run.level, false);
+    _shadowMap.End();
+  }
+  _shadowMap.Begin(true);
+  for (const CastRun& run : moving) cast(casters, run.quads, run.level, true);
   _shadowMap.End();
 }
 
@@ -190,20 +320,22 @@ void PiecePass::DrawGroundShade(const Frame& _frame, const Layer& _layer, bool _
     const float height = _layer.level + scene.pieceThickness - ground;
     // Centred on the outline, so that the shadows of joined pieces add up to one.
     const float penumbra = Penumbra(height / _frame.cellSize, 1 / PixelsPerCell(_frame, ground));
-    DrawSilhouettes(_layer, {.toClip = _frame.toClip,
-                             .offset = SHADOW_SLOPE * height,
-                             .level = ground,
-                             .fade = {-penumbra, penumbra},
-                             .color = {0, 0, 0, SHADOW_STRENGTH}});
+    DrawSilhouettes(faces, _layer.exposed,
+                    {.toClip = _frame.toClip,
+                     .offset = SHADOW_SLOPE * height,
+                     .level = ground,
+                     .fade = {-penumbra, penumbra},
+                     .color = {0, 0, 0, SHADOW_STRENGTH}});
   }
   const float nearness =
       1 - (_layer.level - scene.tableLevel) / scene.pieceThickness / OCCLUSION_HEIGHT;
   if (scene.graphics.ambientOcclusion && nearness > 0) {
-    DrawSilhouettes(_layer, {.toClip = _frame.toClip,
-                             .offset = {},
-                             .level = _layer.level,
-                             .fade = {-OCCLUSION_REACH / 2, OCCLUSION_REACH},
-                             .color = {0, 0, 0, OCCLUSION_STRENGTH * std::min(nearness, 1.0F)}});
+    DrawSilhouettes(faces, _layer.exposed,
+                    {.toClip = _frame.toClip,
+                     .offset = {},
+                     .level = _layer.level,
+                     .fade = {-OCCLUSION_REACH / 2, OCCLUSION_REACH},
+                     .color = {0, 0, 0, OCCLUSION_STRENGTH * std::min(nearness, 1.0F)}});
   }
   gl.glDepthMask(GL_TRUE);
 }

@@ -35,6 +35,8 @@ class PiecePass {
 
   /// Uploads the pieces in view and returns their layers, lowest first, for the operations below.
   std::vector<Layer> Prepare(const Frame& _frame);
+  /// Once a frame, after `Prepare`. The pieces that lie as they lay in the frame before go into the
+  /// map's still part, and while they stay so only the others are drawn again.
   void CastShadows(const Frame& _frame, const std::vector<Layer>& _layers, ShadowMap& _shadowMap);
   /// Without a shadow map, the layer's shadows are painted under it.
   void Draw(const Frame& _frame, const Layer& _layer, const GlTexture& _picture,
@@ -72,15 +74,39 @@ class PiecePass {
     GlProgram shadowed;
   };
 
+  /// A piece's shadow as it was cast.
+  struct Cast {
+    Instance instance{};
+    float level = 0;
+    bool present = false;
+
+    bool operator==(const Cast& _other) const;
+  };
+
+  /// Casters drawn from their own copy of the faces' vertices, at the level of their layer.
+  struct CastRun {
+    GlRun quads;
+    float level;
+  };
+
   /// Curve steps of the walls' levels of detail.
   static constexpr std::array WALL_DETAILS = {2, 4, FINEST_CURVE_STEPS};
   using WallRuns = std::array<std::array<GlRun, PieceShape::COUNT>, WALL_DETAILS.size()>;
 
   static std::vector<glm::vec4> BuildWalls(WallRuns& _runs);
   [[nodiscard]] Instance Describe(const VisiblePiece& _visible) const;
-  GlRun AppendFaces(const std::vector<VisiblePiece>& _pieces);
+  GlRun AppendFaces(const Scene& _scene, const std::vector<VisiblePiece>& _pieces);
+  /// Sorts the casters of this frame into those of the still part and the others, and returns
+  /// whether the still part must be drawn afresh.
+  bool SortCasts(const std::vector<Layer>& _layers, const ShadowMap& _shadowMap,
+                 std::size_t _pieces);
+  /// The rectangle of the table's plane that a face or its silhouette covers, so far outside the
+  /// shape's bounds.
+  static glm::vec4 Footprint(const Instance& _instance, float _margin);
+  /// Copies the casters of one part into `casterVertices`, layer by layer.
+  std::vector<CastRun> GatherCasts(const std::vector<Layer>& _layers, bool _still);
   void AppendWalls(const Frame& _frame, std::vector<VisiblePiece>& _exposed, Layer& _layer);
-  void DrawSilhouettes(const Layer& _layer, const Silhouette& _silhouette);
+  void DrawSilhouettes(const GlQuads& _quads, GlRun _run, const Silhouette& _silhouette);
   void DrawGroundShade(const Frame& _frame, const Layer& _layer, bool _withShadow);
   void DrawWalls(const Frame& _frame, const Layer& _layer);
   void UseFaceProgram(FacePrograms& _programs, const Frame& _frame, const Layer& _layer,
@@ -94,7 +120,22 @@ class PiecePass {
   std::vector<Instance> wallInstances;
   GlBuffer wallInstanceBuffer;
   std::vector<Instance> faceVertices;
+  /// The index in the scene of each face's piece.
+  std::vector<int> faceOwners;
   GlQuads faces;
+  /// By the index in the scene of their pieces: the shadows cast in the frame before, those in the
+  /// map's still part, and those of this frame.
+  std::vector<Cast> lastCasts;
+  std::vector<Cast> stillCasts;
+  std::vector<Cast> casts;
+  /// For how many frames each shadow has been cast as in the frame before.
+  std::vector<int> stillFrames;
+  int stillCount = 0;
+  /// Frames since the still part was drawn, and frames to wait before it is drawn again.
+  int stillAge = 0;
+  int stillPause = 0;
+  std::vector<Instance> casterVertices;
+  GlQuads casters;
   FacePrograms cutOutFaces;
   FacePrograms tiledFaces;
   GlProgram wall;

@@ -33,23 +33,69 @@ glm::vec4 FitArea(const Frame& _frame) {
 
 }  // namespace
 
-glm::mat4 ShadowMap::Begin(const Frame& _frame) {
+glm::mat4 ShadowMap::Fit(const Frame& _frame) {
   const int side = _frame.preset.shadowMapSize;
-  if (!texture || texture->Size().x != side) {
-    texture.emplace(gl, glm::ivec2(side));
-    target.emplace(gl, *texture);
-  }
+  const glm::vec4 before = area;
   area = FitArea(_frame);
+  unmoved = map && map->texture.Size().x == side && area == before;
+  if (!map || map->texture.Size().x != side) {
+    map.emplace(gl, side);
+    still.reset();
+  }
+  return glm::ortho(area.x, area.z, area.y, area.w);
+}
 
-  target->Bind();
-  gl.glClearColor(0, 0, 0, 0);
-  gl.glClear(GL_COLOR_BUFFER_BIT);
+void ShadowMap::Open(const Canvas& _canvas) {
+  const int side = _canvas.texture.Size().x;
   // The outermost texels stay empty, so that whatever lies beyond the map is lit.
   gl.glEnable(GL_SCISSOR_TEST);
   gl.glScissor(1, 1, side - 2, side - 2);
   gl.glEnable(GL_BLEND);
   gl.glBlendEquation(GL_MAX);
-  return glm::ortho(area.x, area.z, area.y, area.w);
+}
+
+void ShadowMap::BeginStill() {
+  if (!still) still.emplace(gl, map->texture.Size().x);
+  overStill = false;
+  stillArea = area;
+  still->target.Bind();
+  gl.glClearColor(0, 0, 0, 0);
+  gl.glClear(GL_COLOR_BUFFER_BIT);
+  Open(*still);
+}
+
+void ShadowMap::Begin(bool _fromStill) {
+  map->target.Bind();
+  const int side = map->texture.Size().x;
+  if (_fromStill && HoldsStill()) {
+    // Only what was drawn over the still part in the frame before need be put back.
+    const glm::ivec4 copied = overStill ? touched : glm::ivec4(0, 0, side - 1, side - 1);
+    gl.glDisable(GL_SCISSOR_TEST);
+    gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, still->target.Id());
+    if (copied.x <= copied.z && copied.y <= copied.w) {
+      gl.glBlitFramebuffer(copied.x, copied.y, copied.z + 1, copied.w + 1, copied.x, copied.y,
+                           copied.z + 1, copied.w + 1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, map->target.Id());
+    overStill = true;
+  } else {
+    gl.glClearColor(0, 0, 0, 0);
+    gl.glClear(GL_COLOR_BUFFER_BIT);
+    overStill = false;
+  }
+  touched = {side, side, -1, -1};
+  Open(*map);
+}
+
+void ShadowMap::Touch(glm::vec4 _area) {
+  const int side = map->texture.Size().x;
+  const glm::vec2 scale = static_cast<float>(side) / glm::vec2(area.z - area.x, area.w - area.y);
+  // A texel more each way for the filtering of the shapes' edges.
+  const glm::ivec2 low = glm::floor((glm::vec2(_area) - glm::vec2(area)) * scale) - 1.0F;
+  const glm::ivec2 high = glm::ceil((glm::vec2(_area.z, _area.w) - glm::vec2(area)) * scale) + 1.0F;
+  touched = glm::clamp(glm::ivec4(glm::min(glm::ivec2(touched), low),
+                                  glm::max(glm::ivec2(touched.z, touched.w), high)),
+                       0, side - 1);
 }
 
 void ShadowMap::End() {
@@ -58,8 +104,8 @@ void ShadowMap::End() {
 }
 
 void ShadowMap::Apply(GlProgram& _program, const Frame& _frame) const {
-  if (!texture) return;
-  texture->Bind(TEXTURE_UNIT, GlTexture::Filter::LINEAR);
+  if (!map) return;
+  map->texture.Bind(TEXTURE_UNIT, GlTexture::Filter::LINEAR);
   _program.Set("uShadowMap", TEXTURE_UNIT)
       .Set("uShadowArea", area)
       .Set("uShadowSlope", glm::vec3(SHADOW_SLOPE, _frame.scene.tableLevel))
