@@ -159,14 +159,13 @@ struct Link {
   }
 };
 
+/// Where the carrier is the relay, the answers are left to `AwaitSeat`.
 Link Open(Carrier _carrier, int _port, const Seat& _seat, std::span<const Seat> _room) {
   Link link;
   if (_carrier == Carrier::RELAY) {
     link.relayLink = std::make_unique<RawLink>(_port);
-    if (!link.relayLink->Connect(_seat.userID, _seat.clientID) ||
-        link.relayLink->JoinGame(_seat.roomID).find("members") == std::string::npos) {
-      throw std::runtime_error("The relay refused a seat.");
-    }
+    link.relayLink->SendConnect(_seat.userID, _seat.clientID);
+    link.relayLink->SendJoinGame(_seat.roomID);
     link.socket = link.relayLink->Descriptor();
   } else {
     link.socket = Dial(_port);
@@ -185,6 +184,16 @@ Link Open(Carrier _carrier, int _port, const Seat& _seat, std::span<const Seat> 
   link.move = MoveCommand(_carrier, _seat);
   link.numberAt = link.move.find(MARK) + MARK.size();
   return link;
+}
+
+/// A link to the relay answers its handshake first and its joining next: rosters go only to those
+/// at the table.
+void AwaitSeat(Link& _link) {
+  if (!_link.relayLink) return;
+  if (_link.relayLink->Next() != R"({"command":"connected"})" ||
+      _link.relayLink->Next().value_or("").find("members") == std::string::npos) {
+    throw std::runtime_error("The relay refused a seat.");
+  }
 }
 
 /// One open-loop run over the links of this process.
@@ -350,6 +359,7 @@ class Run {
           links.push_back(
               Open(job.carrier, job.port, seats[i], std::span(seats).subspan(room, ROOM_SIZE)));
         }
+        for (Link& link : links) AwaitSeat(link);
         for (const Link& link : links)
           fcntl(link.socket, F_SETFL, fcntl(link.socket, F_GETFL) | O_NONBLOCK);
         const uint8_t ready = 1;

@@ -2,6 +2,7 @@
 #include <deque>
 #include <fstream>
 #include <optional>
+#include <thread>
 
 #include <fmt/format.h>
 #include <sys/resource.h>
@@ -21,6 +22,8 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr int ROOM_SIZE = 8;
 constexpr int LOAD_LINKS = 1000;
 constexpr int IDLE_LINKS = 5000;
+/// Threads that seat the idle links side by side.
+constexpr int SEATING_THREADS = 10;
 constexpr int GENERATORS = 8;
 /// Relaying threads for the figures "on all cores". The generators need cores of their own, and
 /// eight is the size of the smallest machine that the project plans for.
@@ -264,17 +267,28 @@ Figures RelayBench(int& _argc, char** _argv) {
   const CrowdedServer oneCoreCrowd(LOAD_LINKS, ROOM_SIZE, 1);
 
   // The idle links stay through the load, as they would on a real server.
-  std::deque<RawLink> idle;
+  std::vector<std::deque<RawLink>> idle(SEATING_THREADS);
   double kilobytesPerLink = 0;
   {
     const double emptyKilobytes = crowd.ResidentKilobytes();
-    for (const CrowdedServer::Player& player : std::span(crowd.players).subspan(LOAD_LINKS)) {
-      RawLink& link = idle.emplace_back(crowd.gamePort);
-      if (!link.Connect(player.userID, player.clientID))
-        throw std::runtime_error("A link was refused.");
-      link.JoinGame(player.instanceID);
+    // Each link waits for its answers, as an app does, and so for a turn of the server's. One
+    // after the other, that would take most of the time that the suite has.
+    const std::span waiting = std::span(crowd.players).subspan(LOAD_LINKS);
+    std::vector<std::jthread> seating;
+    for (size_t i = 0; i < idle.size(); ++i) {
+      seating.emplace_back([&, i] {
+        for (size_t at = i; at < waiting.size(); at += idle.size()) {
+          RawLink& link = idle[i].emplace_back(crowd.gamePort);
+          if (!link.Connect(waiting[at].userID, waiting[at].clientID))
+            throw std::runtime_error("A link was refused.");
+          link.JoinGame(waiting[at].instanceID);
+        }
+      });
     }
-    for (RawLink& link : idle) link.Drain();
+    seating.clear();
+    for (std::deque<RawLink>& links : idle) {
+      for (RawLink& link : links) link.Drain();
+    }
     kilobytesPerLink = (crowd.ResidentKilobytes() - emptyKilobytes) / IDLE_LINKS;
   }
 

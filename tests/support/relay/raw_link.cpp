@@ -55,8 +55,12 @@ bool RawLink::Connect(int _userID, std::string_view _clientID) {
 }
 
 std::string RawLink::JoinGame(int _gameID) {
-  Send(JsonWriter("join_game").QuotedInt("game_id", _gameID).Finish());
+  SendJoinGame(_gameID);
   return Next().value_or("");
+}
+
+void RawLink::SendJoinGame(int _gameID) const {
+  Send(JsonWriter("join_game").QuotedInt("game_id", _gameID).Finish());
 }
 
 std::string RawLink::JoinGroup(int _groupID) {

@@ -24,6 +24,8 @@ class RawLink {
   bool Connect(int _userID, std::string_view _clientID);
   /// These return the answer.
   std::string JoinGame(int _gameID);
+  /// Without waiting for the answer.
+  void SendJoinGame(int _gameID) const;
   std::string JoinGroup(int _groupID);
 
   /// Waits for the next event. Nothing once the server has closed the link; throws after a minute.
