@@ -188,6 +188,10 @@ class Stage {
     if (!floor) return;
     window.beginExternalCommands();
     if (!floorQuad) floorQuad.emplace(picture);
+    // The window's pass may not have set its viewport yet.
+    const QSize pixels = window.size() * window.effectiveDevicePixelRatio();
+    QOpenGLContext::currentContext()->functions()->glViewport(0, 0, pixels.width(),
+                                                              pixels.height());
     floorQuad->Draw();
     window.endExternalCommands();
   }

@@ -230,14 +230,14 @@ TEST_F(Renderer, MotionBlurSmearsOnlyWhileTheCameraMoves) {
   }
 }
 
-// A still camera spares the lens its own pass, and then the vignette is laid over the picture.
-TEST_F(Renderer, TheVignetteLooksTheSameWhetherTheLensHasItsOwnPassOrNot) {
+// Below a pixel, each of the smear's look-ups would land in the pixel itself.
+TEST_F(Renderer, AMotionOfLessThanAPixelLeavesThePictureAsItWas) {
   Scene scene = SolvedScene(8, 6);
   scene.graphics = {.postProcessLayer = true, .motionBlur = true, .vignette = true};
   const QImage still = Still(scene);
-  // Moving by a millionth smears by next to nothing, but takes the lens's pass.
+  // Moving by a millionth leaves the table itself where it was.
   scene.camera.position.x += 1e-6F;
-  EXPECT_LT(Differences(view.Capture(scene), still), 20);
+  EXPECT_EQ(Differences(view.Capture(scene), still), 0);
   scene.graphics.vignette = false;
   EXPECT_GT(Differences(Still(scene), still), 1000);
 }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QQuickWindow>
+#include <QSGSimpleRectNode>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -12,10 +13,27 @@
 namespace piecemeal {
 namespace {
 
+/// An item of one opaque colour, such as a page's panel.
+class Panel : public QQuickItem {
+ public:
+  explicit Panel(QQuickItem* _parent) : QQuickItem(_parent) { setFlag(ItemHasContents); }
+
+ protected:
+  QSGNode* updatePaintNode(QSGNode* _node, UpdatePaintNodeData*) override {
+    auto* node = _node != nullptr ? static_cast<QSGSimpleRectNode*>(_node) : new QSGSimpleRectNode;
+    node->setRect(boundingRect());
+    node->setColor(Qt::green);
+    return node;
+  }
+};
+
 /// The table alone in a window, which counts the frames that it presents.
 struct TableViewWindow : testing::Test {
   TableViewWindow() {
     window.resize(640, 480);
+    // Not a colour of the table, so that its gaps would show.
+    window.setColor(Qt::magenta);
+    view.setZ(-1);
     view.setSize(window.size());
     QObject::connect(&window, &QQuickWindow::frameSwapped, [this] { ++frames; });
     view.Show(scene);
@@ -76,11 +94,38 @@ TEST_F(TableViewWindow, PresentsOneFrameForEachNewSceneAndOneMoreToTakeTheSmearO
   EXPECT_EQ(framesFor([] {}), std::pair(0, 0));
 
   scene.graphics.postProcessLayer = scene.graphics.motionBlur = true;
-  int moves = 3;
-  EXPECT_EQ(framesFor([&] {
-              if (moves-- > 0) scene.camera.position.x += 0.01F;
-            }),
-            std::pair(4, 4));
+  // A step that smears the picture by less than a pixel leaves nothing to take off.
+  for (const auto& [step, presented] : {std::pair(0.05F, 4), std::pair(0.001F, 3)}) {
+    int moves = 3;
+    EXPECT_EQ(framesFor([&] {
+                if (moves-- > 0) scene.camera.position.x += step;
+              }),
+              std::pair(presented, presented))
+        << step;
+  }
+}
+
+// The window draws what lies over the table after it, and frames that change only those items show
+// the table that was drawn before.
+TEST_F(TableViewWindow, ItemsOverTheTableCoverItAndMoveWithoutItBeingDrawnAgain) {
+  ASSERT_TRUE(WaitFor([&] { return frames > 0; }));
+  const QImage table = window.grabWindow();
+  Panel panel(window.contentItem());
+  panel.setSize({200, 100});
+  const int drawn = view.DrawnFrames();
+  for (const QPoint place : {QPoint(100, 50), QPoint(300, 300)}) {
+    panel.setPosition(place);
+    frames = 0;
+    ASSERT_TRUE(WaitFor([&] { return frames > 0; }));
+    const QImage shown = window.grabWindow();
+    for (const QPoint spot : {QPoint(200, 100), QPoint(400, 350), QPoint(20, 460)}) {
+      EXPECT_EQ(shown.pixel(spot), panel.contains(panel.mapFromScene(spot))
+                                       ? QColor(Qt::green).rgb()
+                                       : table.pixel(spot))
+          << place.x() << ", " << spot.x();
+    }
+  }
+  EXPECT_EQ(view.DrawnFrames(), drawn);
 }
 
 }  // namespace

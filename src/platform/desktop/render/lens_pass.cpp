@@ -25,6 +25,8 @@ constexpr glm::vec2 SHARP_RANGE{0.03F, 0.1F};
 /// A pin stands no higher than this many of its sizes over its point.
 constexpr float PIN_REACH = 2.5F;
 constexpr float DARKEST_CORNER = 0.34F;
+/// The share of a frame for which the shutter is open.
+constexpr float SHUTTER = 0.35F;
 
 /// The height of the highest thing on the table.
 float Top(const Scene& _scene) {
@@ -93,36 +95,51 @@ LensPass::LensPass(Gl& _gl)
       lenses{{GlProgram(_gl, "screen.vert", "lens.frag"),
               GlProgram(_gl, "screen.vert", "lens.frag", {"DEFOCUS"})},
              {GlProgram(_gl, "screen.vert", "lens.frag", {"MOTION_BLUR", "PLANE_DEPTH"}),
-              GlProgram(_gl, "screen.vert", "lens.frag", {"MOTION_BLUR", "DEFOCUS"})}},
-      vignette(_gl, "screen.vert", "vignette.frag") {}
+              GlProgram(_gl, "screen.vert", "lens.frag", {"MOTION_BLUR", "DEFOCUS"})}} {}
 
-bool LensPass::Begin(const Frame& _frame) {
+void LensPass::Begin(const Frame& _frame) {
   const GraphicsSettings& graphics = _frame.scene.graphics;
   const SceneCamera& camera = _frame.scene.camera;
-  if (!graphics.depthOfField &&
-      !(graphics.postProcessLayer && (graphics.motionBlur || graphics.vignette))) {
-    buffers.reset();
+  if (graphics.postProcessLayer && graphics.motionBlur) {
+    cameraBefore = previousCamera.value_or(camera);
+    previousCamera = camera;
+  } else {
+    cameraBefore = camera;
     previousCamera.reset();
-    throughTextures = smeared = defocused = false;
-    return false;
   }
-  cameraBefore = previousCamera.value_or(camera);
-  previousCamera = camera;
-  smeared = graphics.postProcessLayer && graphics.motionBlur && cameraBefore != camera;
+  smeared = cameraBefore != camera && Moves(_frame);
   defocused = graphics.depthOfField && !AllInFocus(_frame, Lens(graphics));
-  throughTextures = smeared || defocused;
-  if (!throughTextures) return false;
 
   if (!buffers || buffers->depth.Size() != _frame.size) buffers.emplace(gl, _frame.size);
   if (!defocused) {
     buffers->sharpAlone.Bind();
-    return true;
+    return;
   }
   buffers->sharp.target.Bind();
   // The drawing order already decides what is seen; depth is only recorded.
   gl.glEnable(GL_DEPTH_TEST);
   gl.glDepthFunc(GL_ALWAYS);
-  return true;
+}
+
+bool LensPass::Moves(const Frame& _frame) const {
+  const Scene& scene = _frame.scene;
+  const glm::mat4 toPreviousClip = cameraBefore.ViewProjection();
+  const glm::vec2 toPixels = glm::vec2(_frame.size) * 0.5F * SHUTTER;
+  const float top = Top(scene);
+  for (const glm::vec2 spot : {glm::vec2(0, 0), {1, 0}, {0, 1}, {1, 1}, {0.5F, 0.5F}}) {
+    const Ray ray = scene.camera.ScreenPointToRay(spot * scene.camera.viewport);
+    for (const float level : {scene.tableLevel, top}) {
+      const std::optional<glm::vec3> point = ray.AtHeight(level);
+      if (!point) return true;
+      const glm::vec4 now = _frame.toClip * glm::vec4(*point, 1);
+      const glm::vec4 before = toPreviousClip * glm::vec4(*point, 1);
+      if (before.w <= 0) return true;
+      const glm::vec2 smear = (glm::vec2(before) / before.w - glm::vec2(now) / now.w) * toPixels;
+      // The look-ups reach half the smear to either side of the pixel's centre.
+      if (std::max(std::abs(smear.x), std::abs(smear.y)) >= 1) return true;
+    }
+  }
+  return false;
 }
 
 void LensPass::Blur(const GlTexture& _source, const Canvas& _canvas, float _radius) {
@@ -132,32 +149,18 @@ void LensPass::Blur(const GlTexture& _source, const Canvas& _canvas, float _radi
   square.Draw();
 }
 
-/// Darkens the corners of the bound framebuffer, just as the lens's own pass would.
-void LensPass::Shade(const Frame& _frame) {
-  const GraphicsSettings& graphics = _frame.scene.graphics;
-  if (!graphics.postProcessLayer || !graphics.vignette) return;
-  gl.glEnable(GL_BLEND);
-  gl.glBlendFunc(GL_ZERO, GL_SRC_COLOR);
-  vignette.Use().Set("uDarkestCorner", DARKEST_CORNER);
-  square.Draw();
-  gl.glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-}
-
-void LensPass::Finish(const Frame& _frame, GLuint _framebuffer) {
-  if (!throughTextures) {
-    Shade(_frame);
-    return;
-  }
-  const GraphicsSettings& graphics = _frame.scene.graphics;
+void LensPass::Finish() {
+  if (!defocused) return;
   gl.glDisable(GL_DEPTH_TEST);
   gl.glDisable(GL_BLEND);
-  if (defocused) {
-    Blur(buffers->sharp.color, buffers->halfBlurred, FIRST_BLUR_RADIUS);
-    Blur(buffers->halfBlurred.color, buffers->blurred, SECOND_BLUR_RADIUS);
-  }
+  Blur(buffers->sharp.color, buffers->halfBlurred, FIRST_BLUR_RADIUS);
+  Blur(buffers->halfBlurred.color, buffers->blurred, SECOND_BLUR_RADIUS);
+  gl.glEnable(GL_BLEND);
+}
 
-  gl.glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-  gl.glViewport(0, 0, _frame.size.x, _frame.size.y);
+void LensPass::Show(const Frame& _frame) {
+  const GraphicsSettings& graphics = _frame.scene.graphics;
+  gl.glDisable(GL_BLEND);
   buffers->sharp.color.Bind(SHARP_UNIT, GlTexture::Filter::NEAREST);
   buffers->depth.Bind(DEPTH_UNIT, GlTexture::Filter::NEAREST);
   buffers->blurred.color.Bind(BLURRED_UNIT, GlTexture::Filter::LINEAR);
@@ -171,6 +174,7 @@ void LensPass::Finish(const Frame& _frame, GLuint _framebuffer) {
       .Set("uFocusDistance", graphics.focusDistance)
       .Set("uSharpRange", SHARP_RANGE)
       .Set("uDefocus", Lens(graphics))
+      .Set("uShutter", SHUTTER)
       .Set("uToPreviousClip", glm::mat4(glm::dmat4(cameraBefore.ViewProjection()) * toWorld))
       .Set("uPlaneToPrevious",
            PlaneToPrevious(_frame.toClip, cameraBefore.ViewProjection(), _frame.scene.board.level))

@@ -6,20 +6,22 @@
 
 namespace piecemeal {
 
-/// The effects of the camera's lens and shutter: depth of field, motion blur and vignette. While a
-/// blur shows, the table is drawn into textures first and reaches the screen through them. A frame
-/// that nothing blurs, because the camera stands still and all that is in view lies in focus, is
-/// drawn straight into its framebuffer, and the vignette shades it there.
+/// The effects of the camera's lens and shutter: depth of field, motion blur and vignette. The
+/// table is always drawn into this pass's texture, and reaches the screen through one full-screen
+/// pass that applies whichever effects the frame needs. That pass has to copy every pixel anyway,
+/// so an effect costs only its own look-ups, and a window can show the same picture again without
+/// the table being drawn again.
 class LensPass {
  public:
   explicit LensPass(Gl& _gl);
 
-  /// Directs drawing into the textures when the frame needs them. False, with nothing bound,
-  /// otherwise.
-  bool Begin(const Frame& _frame);
-  /// After `Begin`, and after the table has been drawn: finishes the picture in a framebuffer,
-  /// which stays bound.
-  void Finish(const Frame& _frame, GLuint _framebuffer);
+  /// Directs drawing into the texture, of the frame's size.
+  void Begin(const Frame& _frame);
+  /// After `Begin`, and after the table has been drawn: does what the focus blur needs beforehand.
+  void Finish();
+  /// After `Finish`, as often as the picture is needed: fills the bound framebuffer's viewport, of
+  /// the frame's size, with the picture as the lens shows it.
+  void Show(const Frame& _frame);
 
   /// Whether the last frame showed the camera moving.
   [[nodiscard]] bool IsSmeared() const { return smeared; }
@@ -47,19 +49,19 @@ class LensPass {
   };
 
   void Blur(const GlTexture& _source, const Canvas& _canvas, float _radius);
-  void Shade(const Frame& _frame);
+  /// Whether the camera's motion since the frame before moves any point in view by a pixel or more
+  /// in the picture: below that, each of the blur's look-ups lands in the pixel itself.
+  [[nodiscard]] bool Moves(const Frame& _frame) const;
 
   Gl& gl;
   GlStrips square;
   GlProgram blur;
   /// By whether the picture is smeared, then by whether it is defocused.
   GlProgram lenses[2][2];
-  GlProgram vignette;
   std::optional<Buffers> buffers;
   std::optional<SceneCamera> previousCamera;
   /// The camera of the frame before this one.
   SceneCamera cameraBefore;
-  bool throughTextures = false;
   bool smeared = false;
   bool defocused = false;
 };

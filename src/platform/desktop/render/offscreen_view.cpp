@@ -22,7 +22,11 @@ OffscreenView::~OffscreenView() { context->makeCurrent(surface.get()); }
 
 void OffscreenView::Draw(const Scene& _scene) {
   if (QOpenGLContext::currentContext() != context.get()) context->makeCurrent(surface.get());
-  renderer->Draw(_scene, framebuffer->handle(), {framebuffer->width(), framebuffer->height()});
+  const glm::ivec2 size{framebuffer->width(), framebuffer->height()};
+  renderer->Draw(_scene, size);
+  framebuffer->bind();
+  context->functions()->glViewport(0, 0, size.x, size.y);
+  renderer->Show(_scene);
   context->functions()->glFinish();
 }
 

@@ -77,7 +77,7 @@ SceneRenderer::SceneRenderer() : passes(std::make_unique<Passes>()) {}
 
 SceneRenderer::~SceneRenderer() = default;
 
-void SceneRenderer::Draw(const Scene& _scene, unsigned _framebuffer, glm::ivec2 _size) {
+void SceneRenderer::Draw(const Scene& _scene, glm::ivec2 _size) {
   Gl& gl = ResetState(passes->gl);
   const Frame frame(_scene, _size);
 
@@ -85,20 +85,24 @@ void SceneRenderer::Draw(const Scene& _scene, unsigned _framebuffer, glm::ivec2 
   const bool mapsShadows = frame.preset.shadowMapSize > 0 && !layers.empty();
   if (mapsShadows) passes->pieces.CastShadows(frame, layers, passes->shadowMap);
 
-  const bool throughLens = passes->lens.Begin(frame);
-  if (!throughLens) {
-    gl.glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    gl.glViewport(0, 0, _size.x, _size.y);
-  }
+  passes->lens.Begin(frame);
   // The table fills the view unless the camera has been pushed right through it.
   if (_scene.camera.position.z < _scene.board.level + SceneCamera::NEAR_CLIP * 2) {
     gl.glClearColor(0, 0, 0, 1);
     gl.glClear(GL_COLOR_BUFFER_BIT);
   }
   passes->DrawTable(frame, layers, mapsShadows ? &passes->shadowMap : nullptr);
-  passes->lens.Finish(frame, _framebuffer);
-  passes->screen.Draw(frame);
+  passes->lens.Finish();
   gl.glBindVertexArray(0);
+  size = _size;
+}
+
+void SceneRenderer::Show(const Scene& _scene) {
+  ResetState(passes->gl);
+  const Frame frame(_scene, size);
+  passes->lens.Show(frame);
+  passes->screen.Draw(frame);
+  passes->gl.glBindVertexArray(0);
 }
 
 bool SceneRenderer::IsSmeared() const { return passes->lens.IsSmeared(); }

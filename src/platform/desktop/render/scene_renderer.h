@@ -21,8 +21,13 @@ class SceneRenderer {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  /// Fills a framebuffer of `_size` pixels, which needs no depth attachment.
-  void Draw(const Scene& _scene, unsigned _framebuffer, glm::ivec2 _size);
+  /// Draws the table into a picture of `_size` pixels that the renderer keeps, when the scene has
+  /// changed.
+  void Draw(const Scene& _scene, glm::ivec2 _size);
+  /// After `Draw`, as often as the picture is needed, with the scene that was drawn: fills the
+  /// viewport of the bound framebuffer, which must be of the picture's size and needs no depth
+  /// attachment.
+  void Show(const Scene& _scene);
 
   /// Whether the last picture holds motion blur, so that the same scene should be drawn once more
   /// to come to rest.
@@ -31,6 +36,7 @@ class SceneRenderer {
  private:
   struct Passes;
   std::unique_ptr<Passes> passes;
+  glm::ivec2 size{};
 };
 
 }  // namespace piecemeal

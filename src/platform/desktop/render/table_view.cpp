@@ -1,10 +1,10 @@
 #include "platform/desktop/render/table_view.h"
 
 #include <QOpenGLContext>
-#include <QOpenGLFramebufferObject>
+#include <QOpenGLFunctions>
 #include <QQuickOpenGLUtils>
 #include <QQuickWindow>
-#include <QSGSimpleTextureNode>
+#include <QSGRenderNode>
 #include <QSurfaceFormat>
 #include <optional>
 
@@ -13,52 +13,71 @@
 namespace piecemeal {
 
 /// Lives with the window's OpenGL context, which may be on another thread: hence its own copy of
-/// the scene. It is made, and destroyed, with that context current.
-class TableView::TableNode : public QSGSimpleTextureNode {
+/// the scene. It is made, and destroyed, with that context current. The window draws it in its
+/// place among the other items, straight into the window's framebuffer, so whatever lies over the
+/// table is drawn over it.
+class TableView::TableNode : public QSGRenderNode {
  public:
   TableNode(QQuickWindow& _window, std::shared_ptr<State> _state)
-      : window(_window), state(std::move(_state)) {
-    setTextureCoordinatesTransform(MirrorVertically);
-    setOwnsTexture(true);
-    // Before the window's own pass begins, since the table has one of its own.
-    drawing = QObject::connect(
-        &window, &QQuickWindow::beforeRendering, &window, [this] { Render(); },
-        Qt::DirectConnection);
-  }
-  ~TableNode() override { QObject::disconnect(drawing); }
-  TableNode(const TableNode&) = delete;
-  TableNode& operator=(const TableNode&) = delete;
+      : window(_window), state(std::move(_state)) {}
 
-  /// While the item's thread waits.
-  void Synchronize(const Scene& _scene, QSize _size) {
+  /// While the item's thread waits. `_area` is in the item's own units; `_pixels` are in the
+  /// window's framebuffer, counted from its bottom left.
+  void Synchronize(const Scene& _scene, QRectF _area, QRect _pixels) {
     scene = _scene;
+    area = _area;
+    pixels = _pixels;
     pending = true;
-    if (!target || target->size() != _size) {
-      target.emplace(_size);
-      setTexture(QNativeInterface::QSGOpenGLTexture::fromNative(target->texture(), &window, _size));
-    }
-    setRect(0, 0, _size.width(), _size.height());
+    markDirty(DirtyMaterial);
   }
 
- private:
-  void Render() {
-    if (!pending || !target) return;
+  /// Not aware of depth, so the window draws its items strictly from the bottom up, and those over
+  /// the table after it.
+  [[nodiscard]] RenderingFlags flags() const override {
+    return BoundedRectRendering | OpaqueRendering;
+  }
+  [[nodiscard]] QRectF rect() const override { return area; }
+  [[nodiscard]] StateFlags changedStates() const override {
+    return DepthState | StencilState | ScissorState | ColorState | BlendState | CullState |
+           ViewportState | RenderTargetState;
+  }
+
+  /// Before the window's own pass begins: the table, when it has changed, has passes of its own.
+  void prepare() override {
+    if (!pending) return;
     pending = false;
     window.beginExternalCommands();
     if (!renderer) renderer.emplace();
-    renderer->Draw(scene, target->handle(), {target->width(), target->height()});
+    renderer->Draw(scene, {pixels.width(), pixels.height()});
     QQuickOpenGLUtils::resetOpenGLState();
     window.endExternalCommands();
     state->smeared = renderer->IsSmeared();
     ++state->drawnFrames;
   }
 
+  /// In every frame of the window, which clears what it showed before: the picture that was drawn
+  /// last, which costs one pass over the item's pixels.
+  void render(const RenderState* /*_state*/) override {
+    if (!renderer) return;
+    QOpenGLContext::currentContext()->functions()->glViewport(pixels.x(), pixels.y(),
+                                                              pixels.width(), pixels.height());
+    renderer->Show(scene);
+    QQuickOpenGLUtils::resetOpenGLState();
+  }
+
+  /// The window lets its graphics go, and draws the table afresh when it shows it again.
+  void releaseResources() override {
+    renderer.reset();
+    pending = true;
+  }
+
+ private:
   QQuickWindow& window;
   std::shared_ptr<State> state;
-  QMetaObject::Connection drawing;
   Scene scene;
+  QRectF area;
+  QRect pixels;
   bool pending = false;
-  std::optional<QOpenGLFramebufferObject> target;
   std::optional<SceneRenderer> renderer;
 };
 
@@ -76,13 +95,15 @@ void TableView::ChooseGraphicsApi() {
 
 TableView::TableView(QQuickItem* _parent) : QQuickItem(_parent) {
   setFlag(ItemHasContents);
-  // A new size needs a new texture, drawn afresh.
-  const auto resized = [this] {
+  // A new size needs a new picture, drawn afresh; a new place, one drawn elsewhere.
+  const auto moved = [this] {
     sceneChanged = true;
     update();
   };
-  connect(this, &QQuickItem::widthChanged, this, resized);
-  connect(this, &QQuickItem::heightChanged, this, resized);
+  for (const auto change : {&QQuickItem::xChanged, &QQuickItem::yChanged, &QQuickItem::widthChanged,
+                            &QQuickItem::heightChanged}) {
+    connect(this, change, this, moved);
+  }
 }
 
 void TableView::Show(const Scene& _scene) {
@@ -95,8 +116,12 @@ void TableView::Show(const Scene& _scene) {
 }
 
 QSGNode* TableView::updatePaintNode(QSGNode* _node, UpdatePaintNodeData*) {
-  const QSize size = (boundingRect().size() * window()->effectiveDevicePixelRatio()).toSize();
-  if (size.isEmpty()) {
+  const qreal ratio = window()->effectiveDevicePixelRatio();
+  const QRectF inWindow = mapRectToScene(boundingRect());
+  const QRect pixels(
+      (QPointF(inWindow.left(), window()->height() - inWindow.bottom()) * ratio).toPoint(),
+      (inWindow.size() * ratio).toSize());
+  if (pixels.isEmpty()) {
     delete _node;
     return nullptr;
   }
@@ -105,7 +130,7 @@ QSGNode* TableView::updatePaintNode(QSGNode* _node, UpdatePaintNodeData*) {
     node = new TableNode(*window(), state);
     sceneChanged = true;
   }
-  if (std::exchange(sceneChanged, false)) node->Synchronize(scene, size);
+  if (std::exchange(sceneChanged, false)) node->Synchronize(scene, boundingRect(), pixels);
   return node;
 }
 

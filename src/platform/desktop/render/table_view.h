@@ -10,10 +10,11 @@ namespace piecemeal {
 
 /// The item that shows a scene in a Qt Quick window. It takes no input.
 ///
-/// The table is drawn into a texture of the item's size just before the window renders, and only
-/// in the frames that follow a change of the scene; the window shows that texture. Asking for a
-/// frame is left to the changes themselves, so that the window presents nothing that it has shown
-/// already.
+/// The table is drawn into a picture of the item's size just before the window renders, and only
+/// in the frames that follow a change of the scene; the window's own pass copies that picture into
+/// its framebuffer, with the lens's effects, beneath the items that lie over it. It fills its whole
+/// rectangle, which nothing may rotate or clip. Asking for a frame is left to the changes
+/// themselves, so that the window presents nothing that it has shown already.
 class TableView : public QQuickItem {
   Q_OBJECT
 

@@ -12,6 +12,8 @@ uniform mat4 uToPreviousClip;
 uniform mat3 uPlaneToPrevious;
 // The darkening of the corners.
 uniform float uVignette;
+// The share of a frame for which the shutter is open.
+uniform float uShutter;
 
 in vec2 vPoint;
 out vec4 oColor;
@@ -19,9 +21,7 @@ out vec4 oColor;
 const float DEFOCUS_GAIN = 2.6;
 
 const int MOTION_SAMPLES = 6;
-// The share of a frame for which the shutter is open, and the longest smear as a share of the
-// screen.
-const float SHUTTER = 0.35;
+// The longest smear, as a share of the screen.
 const float LONGEST_SMEAR = 0.012;
 
 void main() {
@@ -35,7 +35,7 @@ void main() {
 #endif
 
 #ifdef MOTION_BLUR
-  vec2 smear = (before.xy / before.w - clip.xy) * 0.5 * SHUTTER;
+  vec2 smear = (before.xy / before.w - clip.xy) * 0.5 * uShutter;
   smear *= min(1.0, LONGEST_SMEAR / max(length(smear), 1e-6));
   vec3 color = vec3(0.0);
   for (int i = 0; i < MOTION_SAMPLES; ++i) {
