@@ -94,7 +94,7 @@ LensPass::LensPass(Gl& _gl)
       blur(_gl, "screen.vert", "blur.frag"),
       lenses{{GlProgram(_gl, "screen.vert", "lens.frag"),
               GlProgram(_gl, "screen.vert", "lens.frag", {"DEFOCUS"})},
-             {GlProgram(_gl, "screen.vert", "lens.frag", {"MOTION_BLUR", "PLANE_DEPTH"}),
+             {GlProgram(_gl, "lens.vert", "lens.frag", {"MOTION_BLUR", "PLANE_DEPTH"}),
               GlProgram(_gl, "screen.vert", "lens.frag", {"MOTION_BLUR", "DEFOCUS"})}} {}
 
 void LensPass::Begin(const Frame& _frame) {

@@ -7,15 +7,16 @@ uniform float uFocusDistance;
 uniform vec2 uSharpRange;
 uniform float uDefocus;
 uniform mat4 uToPreviousClip;
-// Without depths: from this clip space's (x, y, 1) to the last frame's x, y and w of the mat's
-// plane, which stands in for whatever was drawn.
-uniform mat3 uPlaneToPrevious;
 // The darkening of the corners.
 uniform float uVignette;
 // The share of a frame for which the shutter is open.
 uniform float uShutter;
 
 in vec2 vPoint;
+#ifdef PLANE_DEPTH
+// The last frame's x, y and w of the mat's plane, which stands in for whatever was drawn.
+in vec3 vPrevious;
+#endif
 out vec4 oColor;
 
 const float DEFOCUS_GAIN = 2.6;
@@ -27,8 +28,7 @@ const float LONGEST_SMEAR = 0.012;
 void main() {
 #ifdef PLANE_DEPTH
   vec3 clip = vec3(vPoint * 2.0 - 1.0, 0.0);
-  vec3 previous = uPlaneToPrevious * vec3(clip.xy, 1.0);
-  vec4 before = vec4(previous.xy, 0.0, previous.z);
+  vec4 before = vec4(vPrevious.xy, 0.0, vPrevious.z);
 #else
   vec3 clip = vec3(vPoint, texture(uDepth, vPoint).r) * 2.0 - 1.0;
   vec4 before = uToPreviousClip * vec4(clip, 1.0);
