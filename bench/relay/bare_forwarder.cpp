@@ -1,11 +1,13 @@
 #include "bare_forwarder.h"
 
 #include <array>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <span>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include <arpa/inet.h>
@@ -33,14 +35,21 @@ struct Link {
 
 class Forwarder {
  public:
-  Forwarder(int _listener, size_t _roomSize) : listener(_listener), roomSize(_roomSize) {
+  Forwarder(int _listener, size_t _roomSize, std::chrono::microseconds _turn)
+      : listener(_listener), roomSize(_roomSize), turn(_turn) {
     Watch(listener, LISTENER, EPOLLIN, EPOLL_CTL_ADD);
   }
 
   [[noreturn]] void Run() {
     std::array<epoll_event, 256> ready;
     while (true) {
-      const int count = epoll_wait(poller, ready.data(), ready.size(), -1);
+      // Turns as the relay takes them: when one ends early, the rest of it is slept out.
+      auto began = std::chrono::steady_clock::now();
+      int count = epoll_wait(poller, ready.data(), ready.size(), 0);
+      if (count == 0) {
+        count = epoll_wait(poller, ready.data(), ready.size(), -1);
+        began = std::chrono::steady_clock::now();
+      }
       for (const epoll_event& event : std::span(ready).first(std::max(0, count))) {
         if (event.data.u32 == LISTENER) {
           Accept();
@@ -54,6 +63,7 @@ class Forwarder {
       }
       for (const uint32_t index : owed) Flush(index);
       owed.clear();
+      std::this_thread::sleep_until(began + turn);
     }
   }
 
@@ -116,13 +126,14 @@ class Forwarder {
   const int poller = epoll_create1(0);
   const int listener;
   const size_t roomSize;
+  const std::chrono::microseconds turn;
   std::vector<Link> links;
   std::vector<uint32_t> owed;
 };
 
 }  // namespace
 
-BareForwarder::BareForwarder(int _roomSize) {
+BareForwarder::BareForwarder(int _roomSize, std::chrono::microseconds _turn) {
   const int listener = socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
   auto* generic = reinterpret_cast<sockaddr*>(&address);
@@ -133,7 +144,7 @@ BareForwarder::BareForwarder(int _roomSize) {
   }
   if (process == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-    Forwarder(listener, static_cast<size_t>(_roomSize)).Run();
+    Forwarder(listener, static_cast<size_t>(_roomSize), _turn).Run();
   }
   port = ntohs(address.sin_port);
   close(listener);

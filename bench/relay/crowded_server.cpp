@@ -15,16 +15,20 @@
 
 namespace piecemeal {
 
-CrowdedServer::CrowdedServer(int _players, int _roomSize, int _gameThreads) {
+CrowdedServer::CrowdedServer(int _players, int _roomSize, int _gameThreads,
+                             std::optional<int> _turnMicroseconds) {
   Seat(_players, _roomSize);
-  Start(_gameThreads);
+  Start(_gameThreads, _turnMicroseconds);
 }
 
 CrowdedServer::~CrowdedServer() { Stop(); }
 
-void CrowdedServer::Start(int _gameThreads) {
-  std::ofstream(folder / "settings.toml")
-      << fmt::format("[network]\ngame_threads = {}\n", _gameThreads);
+void CrowdedServer::Start(int _gameThreads, std::optional<int> _turnMicroseconds) {
+  std::ofstream settings(folder / "settings.toml");
+  settings << fmt::format("[network]\ngame_threads = {}\n", _gameThreads);
+  if (_turnMicroseconds)
+    settings << fmt::format("game_turn_microseconds = {}\n", *_turnMicroseconds);
+  settings.close();
   process.setStandardErrorFile(QString::fromStdString(folder / "log"));
   process.start(QCoreApplication::applicationDirPath() + "/piecemeal-server",
                 {"serve", "--data", QString::fromStdString(folder.Path()), "--http-port", "0",

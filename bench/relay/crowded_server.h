@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,10 @@ class CrowdedServer {
     int instanceID;
   };
 
-  /// Neighbours in `players` share a table. The game server relays on `_gameThreads` threads.
-  CrowdedServer(int _players, int _roomSize, int _gameThreads);
+  /// Neighbours in `players` share a table. The game server relays on `_gameThreads` threads, in
+  /// turns of `_turnMicroseconds` when that is given and of the server's own default otherwise.
+  CrowdedServer(int _players, int _roomSize, int _gameThreads,
+                std::optional<int> _turnMicroseconds = {});
   ~CrowdedServer();
 
   pid_t Process() const { return static_cast<pid_t>(process.processId()); }
@@ -30,7 +33,7 @@ class CrowdedServer {
 
  private:
   void Seat(int _players, int _roomSize);
-  void Start(int _gameThreads);
+  void Start(int _gameThreads, std::optional<int> _turnMicroseconds);
   void Stop();
 
   TempFolder folder;

@@ -247,8 +247,18 @@ class Run {
     return start + Nanoseconds(interval * static_cast<int64_t>(_index));
   }
 
+  /// The link that sends move `_index`. Players move on their own, so one room's moves are spread
+  /// over the cycle rather than following each other: in order, the relay would get a room's eight
+  /// moves within a few milliseconds and could send each member several of them in one write.
+  uint32_t Sender(uint64_t _index) const {
+    const auto place = static_cast<uint32_t>(_index % links.size());
+    const auto rooms = static_cast<uint32_t>(links.size() / ROOM_SIZE);
+    if (links.size() % ROOM_SIZE != 0) return place;
+    return (place % rooms) * ROOM_SIZE + place / rooms;
+  }
+
   void Send(uint64_t _index, Clock::time_point _now) {
-    const uint32_t from = _index % links.size();
+    const uint32_t from = Sender(_index);
     Link& link = links[from];
     fmt::format_to_n(link.move.data() + link.numberAt, DIGITS, "{:0{}}", first + _index, DIGITS);
     lags.push_back(
@@ -309,7 +319,7 @@ class Run {
   }
 
   void Arrived(uint32_t _receiver, uint64_t _index, Clock::time_point _now) {
-    const uint64_t sender = _index % links.size();
+    const uint64_t sender = Sender(_index);
     if (sender / ROOM_SIZE != _receiver / ROOM_SIZE || sender == _receiver) {
       ++outcome.stray;
       return;

@@ -45,7 +45,7 @@ class LoadGenerator {
   LoadGenerator(const LoadGenerator&) = delete;
 
   /// Sets of links that stay open side by side, so that runs on different carriers can take turns.
-  static constexpr int SETS = 4;
+  static constexpr int SETS = 5;
 
   /// Links the seats to the carrier on `_port` as set `_set`, and returns once every link is ready.
   void Seat(int _set, Carrier _carrier, int _port, const std::vector<piecemeal::Seat>& _seats);

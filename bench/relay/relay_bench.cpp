@@ -13,6 +13,7 @@
 #include "crowded_server.h"
 #include "load_generator.h"
 #include "redis_server.h"
+#include "server/game/game_server.h"
 #include "support/relay/raw_link.h"
 
 namespace piecemeal {
@@ -34,8 +35,9 @@ constexpr double DELAY_LIMIT_MS = 10;
 constexpr auto RATES =
     std::to_array<int>({35'000, 70'000, 105'000, 150'000, 200'000, 300'000, 400'000, 500'000,
                         650'000, 800'000, 1'000'000, 1'500'000, 2'000'000});
-/// The floor is needed only for the comparison, which the lower rates give.
-constexpr int BARE_TOP_RATE = 105'000;
+/// The floor, and the relay that sends each event at once, are needed only for the comparisons,
+/// which the lower rates give.
+constexpr int COMPARED_TOP_RATE = 105'000;
 
 /// Processor seconds that the process and its threads have used, as the kernel counts them.
 double ProcessorSeconds(pid_t _process) {
@@ -261,10 +263,11 @@ Figures RelayBench(int& _argc, char** _argv) {
 
   // Every process forks before the first thread.
   std::deque<LoadGenerator> generators(GENERATORS);
-  const BareForwarder bare(ROOM_SIZE);
+  const BareForwarder bare(ROOM_SIZE, server::GameServerOptions{}.turn);
   const QCoreApplication application(_argc, _argv);
   CrowdedServer crowd(LOAD_LINKS + IDLE_LINKS, ROOM_SIZE, SERVER_CORES);
   const CrowdedServer oneCoreCrowd(LOAD_LINKS, ROOM_SIZE, 1);
+  const CrowdedServer atOnceCrowd(LOAD_LINKS, ROOM_SIZE, SERVER_CORES, 0);
 
   // The idle links stay through the load, as they would on a real server.
   std::vector<std::deque<RawLink>> idle(SEATING_THREADS);
@@ -309,11 +312,19 @@ Figures RelayBench(int& _argc, char** _argv) {
                         0,
                         Share(oneCoreCrowd.players),
                         {}});
+  contenders.push_back({"at once",
+                        Carrier::RELAY,
+                        atOnceCrowd.gamePort,
+                        atOnceCrowd.Process(),
+                        COMPARED_TOP_RATE,
+                        105'000,
+                        Share(atOnceCrowd.players),
+                        {}});
   contenders.push_back({"bare",
                         Carrier::BARE,
                         bare.port,
                         bare.process,
-                        BARE_TOP_RATE,
+                        COMPARED_TOP_RATE,
                         105'000,
                         Share(crowd.players),
                         {}});
@@ -333,8 +344,9 @@ Figures RelayBench(int& _argc, char** _argv) {
   Load(generators).Climb(contenders);
   const std::vector<Step>& relay = contenders[0].steps;
   const std::vector<Step>& oneCore = contenders[1].steps;
-  const std::vector<Step>& floor = contenders[2].steps;
-  const std::vector<Step> redis = redisServer ? contenders[3].steps : std::vector<Step>();
+  const std::vector<Step>& atOnce = contenders[2].steps;
+  const std::vector<Step>& floor = contenders[3].steps;
+  const std::vector<Step> redis = redisServer ? contenders[4].steps : std::vector<Step>();
 
   Figures figures;
   const std::optional<Step> at105 = At(relay, 105'000);
@@ -345,8 +357,11 @@ Figures RelayBench(int& _argc, char** _argv) {
   figures.emplace_back("relay_cpu_over_redis_at_105k", Ratio(relay, redis, 105'000));
   figures.emplace_back("relay_cpu_over_bare_at_105k", Ratio(relay, floor, 105'000));
   figures.emplace_back("one_core_cpu_over_redis_at_105k", Ratio(oneCore, redis, 105'000));
+  figures.emplace_back("relay_cpu_over_at_once_at_105k", Ratio(relay, atOnce, 105'000));
+  figures.emplace_back("at_once_cpu_over_redis_at_105k", Ratio(atOnce, redis, 105'000));
   figures.emplace_back("p99_ms_at_300k", at300 ? at300->p99Ms : 0);
-  figures.emplace_back("lost_or_reordered", LostOrReordered(relay) + LostOrReordered(oneCore));
+  figures.emplace_back("lost_or_reordered",
+                       LostOrReordered(relay) + LostOrReordered(oneCore) + LostOrReordered(atOnce));
   figures.emplace_back("idle_kb_per_link", kilobytesPerLink);
   figures.emplace_back("capacity_one_core", Capacity(oneCore));
   figures.emplace_back("capacity_all_cores", Capacity(relay));
@@ -358,9 +373,10 @@ Figures RelayBench(int& _argc, char** _argv) {
   figures.emplace_back("redis_capacity", Capacity(redis));
   figures.emplace_back("redis_lost_or_reordered", LostOrReordered(redis));
   figures.emplace_back("bare_lost_or_reordered", LostOrReordered(floor));
-  AddGeneratorFigures(figures, {relay, oneCore, floor, redis});
+  AddGeneratorFigures(figures, {relay, oneCore, atOnce, floor, redis});
   AddSteps(figures, "", relay);
   AddSteps(figures, "one_core_", oneCore);
+  AddSteps(figures, "at_once_", atOnce);
   AddSteps(figures, "bare_", floor);
   AddSteps(figures, "redis_", redis);
   figures.emplace_back("suite_seconds",

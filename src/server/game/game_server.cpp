@@ -289,8 +289,8 @@ void GameServer::Shard::Serve() {
   // Waking up costs a thread more than most events do, and a thread that has just woken relays
   // more slowly than one at work. So a thread that had little to do sleeps for the rest of its
   // turn, then relays in one go what arrived meanwhile, writing more of it in one piece. A busy
-  // thread's turns last longer and it never sleeps: an event waits at most one turn longer, and
-  // the most that a thread carries stays as it was.
+  // thread's turns last longer and it never sleeps: an event waits at most a turn longer on each
+  // thread that it passes through, and the most that a thread carries stays as it was.
   while (!context.stopped()) {
     Clock::time_point began = Clock::now();
     if (context.poll() == 0) {

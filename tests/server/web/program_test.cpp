@@ -129,9 +129,11 @@ TEST_F(Program, MistakesAreNamed) {
   ASSERT_FALSE(
       WriteFileAtomically(data / "settings.toml", "[network]\npublic_url = 'example.org'"));
   EXPECT_THAT(Run("serve", anyPorts), HasSubstr("network.public_url"));
-  ASSERT_FALSE(
-      WriteFileAtomically(data / "settings.toml", "[network]\ngame_turn_microseconds = -1"));
-  EXPECT_THAT(Run("serve", anyPorts), HasSubstr("network.game_turn_microseconds"));
+  for (const char* turn : {"-1", "100001"}) {
+    ASSERT_FALSE(WriteFileAtomically(data / "settings.toml",
+                                     fmt::format("[network]\ngame_turn_microseconds = {}", turn)));
+    EXPECT_THAT(Run("serve", anyPorts), HasSubstr("network.game_turn_microseconds"));
+  }
   // Mailed links would otherwise lead wherever a request said that the server is.
   ASSERT_FALSE(WriteFileAtomically(data / "settings.toml",
                                    "[mail]\nsmtp_url = 'smtp://127.0.0.1:1'\nfrom = "
