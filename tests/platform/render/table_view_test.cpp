@@ -128,5 +128,22 @@ TEST_F(TableViewWindow, ItemsOverTheTableCoverItAndMoveWithoutItBeingDrawnAgain)
   EXPECT_EQ(view.DrawnFrames(), drawn);
 }
 
+// The table's place among the window's pixels is counted from the window's lower edge, so a window
+// that grows taller under a table that stays where it is must still show the table at the top.
+TEST_F(TableViewWindow, StaysWhereItIsWhenTheWindowGrowsTaller) {
+  ASSERT_TRUE(WaitFor([&] { return frames > 0; }));
+  const QPoint nearTheTop(320, 4);
+  const QRgb top = window.grabWindow().pixel(nearTheTop);
+  ASSERT_NE(top, QColor(Qt::magenta).rgb());
+
+  window.resize(640, 600);
+  frames = 0;
+  EXPECT_TRUE(WaitFor([&] {
+    const QImage shown = window.grabWindow();
+    return shown.height() == 600 && shown.pixel(nearTheTop) == top &&
+           shown.pixel(QPoint(320, 560)) == QColor(Qt::magenta).rgb();
+  }));
+}
+
 }  // namespace
 }  // namespace piecemeal

@@ -104,6 +104,8 @@ TableView::TableView(QQuickItem* _parent) : QQuickItem(_parent) {
                             &QQuickItem::heightChanged}) {
     connect(this, change, this, moved);
   }
+  // An item made with its parent is in its window before it can hear of it.
+  FollowWindow(window());
 }
 
 void TableView::Show(const Scene& _scene) {
@@ -118,10 +120,10 @@ void TableView::Show(const Scene& _scene) {
 QSGNode* TableView::updatePaintNode(QSGNode* _node, UpdatePaintNodeData*) {
   const qreal ratio = window()->effectiveDevicePixelRatio();
   const QRectF inWindow = mapRectToScene(boundingRect());
-  const QRect pixels(
+  const QRect inPixels(
       (QPointF(inWindow.left(), window()->height() - inWindow.bottom()) * ratio).toPoint(),
       (inWindow.size() * ratio).toSize());
-  if (pixels.isEmpty()) {
+  if (inPixels.isEmpty()) {
     delete _node;
     return nullptr;
   }
@@ -130,8 +132,25 @@ QSGNode* TableView::updatePaintNode(QSGNode* _node, UpdatePaintNodeData*) {
     node = new TableNode(*window(), state);
     sceneChanged = true;
   }
-  if (std::exchange(sceneChanged, false)) node->Synchronize(scene, boundingRect(), pixels);
+  if (std::exchange(sceneChanged, false) || inPixels != pixels) {
+    pixels = inPixels;
+    node->Synchronize(scene, boundingRect(), pixels);
+  }
   return node;
+}
+
+void TableView::itemChange(ItemChange _change, const ItemChangeData& _data) {
+  // The table's place in the window's pixels is counted from the window's lower edge, and in
+  // device pixels, so a taller window or another screen moves it where the item does not move.
+  if (_change == ItemDevicePixelRatioHasChanged) update();
+  if (_change == ItemSceneChange) FollowWindow(_data.window);
+  QQuickItem::itemChange(_change, _data);
+}
+
+void TableView::FollowWindow(QQuickWindow* _window) {
+  disconnect(windowResized);
+  if (_window != nullptr)
+    windowResized = connect(_window, &QWindow::heightChanged, this, [this] { update(); });
 }
 
 }  // namespace piecemeal

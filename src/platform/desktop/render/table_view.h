@@ -34,9 +34,12 @@ class TableView : public QQuickItem {
 
  protected:
   QSGNode* updatePaintNode(QSGNode* _node, UpdatePaintNodeData* _data) override;
+  void itemChange(ItemChange _change, const ItemChangeData& _data) override;
 
  private:
   class TableNode;
+
+  void FollowWindow(QQuickWindow* _window);
 
   /// What the item and its node, which may live on another thread, tell each other.
   struct State {
@@ -46,6 +49,9 @@ class TableView : public QQuickItem {
 
   Scene scene;
   bool sceneChanged = true;
+  /// The window's pixels that the table was last given.
+  QRect pixels;
+  QMetaObject::Connection windowResized;
   std::shared_ptr<State> state = std::make_shared<State>();
 };
 
