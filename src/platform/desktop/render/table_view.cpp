@@ -95,14 +95,11 @@ void TableView::ChooseGraphicsApi() {
 
 TableView::TableView(QQuickItem* _parent) : QQuickItem(_parent) {
   setFlag(ItemHasContents);
-  // A new size needs a new picture, drawn afresh; a new place, one drawn elsewhere.
-  const auto moved = [this] {
-    sceneChanged = true;
-    update();
-  };
+  // A new size needs a new picture, drawn afresh, and a new place one drawn elsewhere. Both show
+  // as other pixels than those that the node was given last.
   for (const auto change : {&QQuickItem::xChanged, &QQuickItem::yChanged, &QQuickItem::widthChanged,
                             &QQuickItem::heightChanged}) {
-    connect(this, change, this, moved);
+    connect(this, change, this, &QQuickItem::update);
   }
   // An item made with its parent is in its window before it can hear of it.
   FollowWindow(window());
@@ -150,7 +147,7 @@ void TableView::itemChange(ItemChange _change, const ItemChangeData& _data) {
 void TableView::FollowWindow(QQuickWindow* _window) {
   disconnect(windowResized);
   if (_window != nullptr)
-    windowResized = connect(_window, &QWindow::heightChanged, this, [this] { update(); });
+    windowResized = connect(_window, &QWindow::heightChanged, this, &QQuickItem::update);
 }
 
 }  // namespace piecemeal
