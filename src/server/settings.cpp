@@ -26,7 +26,8 @@ constexpr std::string_view COMMENTED_DEFAULTS =
 # The base URL that players use. Its host is also where their apps look for the game server.
 # Without it, each app is told the address that it used itself.
 #public_url = "https://puzzles.example.org/"
-# Threads that relay the game link, each for its share of the tables: 0 for one a processor core.
+# Threads that relay the game link: 0 for one a processor core. The tables gather on as few of them
+# as carry the load, and spread to more as it grows.
 #game_threads = 0
 # The shortest turn of such a thread, in microseconds. A thread that has little to do sleeps for the
 # rest of its turn and then relays what arrived meanwhile together, which saves processor time and

@@ -8,9 +8,12 @@
 
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <pthread.h>
+#include <time.h>
 
 #include "base/log.h"
 #include "server/game/admission.h"
+#include "server/game/balancer.h"
 #include "server/game/connection.h"
 #include "server/game/switchboard.h"
 
@@ -24,6 +27,9 @@ constexpr size_t MAX_LINKS = 20'000;
 /// Also the most that one link gets handled before the others have their turn.
 constexpr size_t READ_SIZE = 16'384;
 constexpr std::chrono::milliseconds TEND_PERIOD{250};
+/// Often enough that a thread which grows too busy sheds games within a few of its turns' worth
+/// of delay, and seldom enough that each round measures thousands of events.
+constexpr std::chrono::milliseconds BALANCE_PERIOD{100};
 
 /// An event loop that can drop its pending work without being destroyed. Handlers of one loop hold
 /// links whose sockets belong to another, so every loop must drop its work before any goes away.
@@ -41,10 +47,15 @@ class GameServer::Shard final : public ConnectionOwner {
  public:
   Shard(Loop& _loop, GameDirectory& _directory);
 
-  void Run() {
-    TendLater();
-    thread = std::jthread([this] { Serve(); });
+  void Run();
+  /// The processor time that the thread has used so far. Any thread may ask.
+  [[nodiscard]] double ProcessorSeconds() const {
+    timespec used{};
+    const std::optional<clockid_t> clock = processorClock;
+    if (!clock || clock_gettime(*clock, &used) != 0) return 0;
+    return static_cast<double>(used.tv_sec) + (static_cast<double>(used.tv_nsec) * 1e-9);
   }
+  [[nodiscard]] size_t LinkCount() const { return linkCount; }
   void Stop() { context.stop(); }
   void Join() {
     if (thread.joinable()) thread.join();
@@ -79,12 +90,15 @@ class GameServer::Shard final : public ConnectionOwner {
   void Adopt(std::shared_ptr<Connection> _connection) override {
     asio::post(context, [this, connection = std::move(_connection)] {
       links.emplace(connection.get(), connection);
+      linkCount = links.size();
       connection->Start();
     });
   }
 
   std::shared_ptr<Connection> Release(Connection& _connection) override {
-    return links.extract(&_connection).mapped();
+    std::shared_ptr<Connection> released = links.extract(&_connection).mapped();
+    linkCount = links.size();
+    return released;
   }
 
   asio::io_context& Context() override { return context; }
@@ -100,6 +114,7 @@ class GameServer::Shard final : public ConnectionOwner {
   }
 
   void TendLater();
+  void BalanceLater();
   void Serve();
 
   Loop& loop;
@@ -107,13 +122,16 @@ class GameServer::Shard final : public ConnectionOwner {
   Switchboard switchboard;
   std::array<char, READ_SIZE> readBuffer{};
   asio::steady_timer timer{context};
+  asio::steady_timer balanceTimer{context};
 
   std::unordered_map<Connection*, std::shared_ptr<Connection>> links;
+  std::atomic<size_t> linkCount = 0;
   std::mutex flushMutex;
   std::vector<std::shared_ptr<Connection>> toFlush;
   std::vector<std::shared_ptr<Connection>> flushing;
 
   std::jthread thread;
+  std::atomic<std::optional<clockid_t>> processorClock;
 };
 
 /// The game server's threads and what they share.
@@ -122,7 +140,7 @@ class GameServer::Loop {
   using Request = std::function<void(GameControl&)>;
 
   Loop(GameServerOptions _options, GameDirectory& _directory, Presence& _presence)
-      : options(std::move(_options)), commons(_presence) {
+      : options(std::move(_options)), commons(_presence), balancer(options.balance) {
     const int threads = options.threads > 0
                             ? options.threads
                             : static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
@@ -177,9 +195,26 @@ class GameServer::Loop {
 
   [[nodiscard]] bool HasRequests() const { return unserved > 0; }
 
+  /// A game that is new to the table goes where the load is gathered.
   Shard& ShardOfGame(int _gameID) {
-    return *shards[static_cast<unsigned>(_gameID) % shards.size()];
+    {
+      const std::shared_lock lock(placementMutex);
+      if (const auto found = placement.find(_gameID); found != placement.end())
+        return *shards[found->second];
+    }
+    const std::scoped_lock lock(placementMutex);
+    return *shards[placement.try_emplace(_gameID, gathering).first->second];
   }
+  void PlaceGame(int _gameID, size_t _thread) {
+    const std::scoped_lock lock(placementMutex);
+    placement[_gameID] = _thread % shards.size();
+  }
+  [[nodiscard]] std::vector<size_t> LinksPerThread() const {
+    std::vector<size_t> counts;
+    for (const auto& shard : shards) counts.push_back(shard->LinkCount());
+    return counts;
+  }
+  Shard& First() { return *shards.front(); }
   Commons& GetCommons() { return commons; }
   const GameServerOptions& Options() const { return options; }
 
@@ -199,10 +234,53 @@ class GameServer::Loop {
     if (!accepting) Accept();
   }
 
+  /// On the first shard's thread. Measures each thread and each game over the time since the last
+  /// call, and moves games where the balancer says. Links follow their game after their next read.
+  void Balance(Clock::time_point _now) {
+    if (shards.size() < 2) return;
+    const double seconds = std::chrono::duration<double>(_now - lastBalance).count();
+    lastBalance = _now;
+    std::vector<ThreadLoad> loads(shards.size());
+    const bool first = processorSeconds.empty();
+    processorSeconds.resize(shards.size());
+    for (size_t i = 0; i < shards.size(); ++i) {
+      const double used = shards[i]->ProcessorSeconds();
+      loads[i].busy =
+          seconds > 0 ? std::clamp((used - processorSeconds[i]) / seconds, 0.0, 1.0) : 0;
+      processorSeconds[i] = used;
+    }
+    if (first) return;
+    std::unordered_map<int, uint64_t> work;
+    for (const auto& shard : shards) {
+      for (const auto& [gameID, done] : shard->GetSwitchboard().TakeWork()) work[gameID] += done;
+    }
+    std::vector<GameMove> moves;
+    {
+      // A game that nobody plays any more needs no place.
+      const std::shared_lock rooms(commons.mutex);
+      const std::scoped_lock lock(placementMutex);
+      std::erase_if(placement,
+                    [&](const auto& _entry) { return commons.lobby.Game(_entry.first).empty(); });
+      for (const auto& [gameID, thread] : placement) {
+        const auto found = work.find(gameID);
+        loads[thread].games.push_back(
+            {gameID, found == work.end() ? 0.0 : static_cast<double>(found->second)});
+      }
+      moves = balancer.Plan(loads);
+      for (const GameMove& move : moves) placement[move.gameID] = move.to;
+      gathering = balancer.Gathering();
+    }
+    if (moves.empty()) return;
+    std::string busy;
+    for (const ThreadLoad& load : loads) busy += fmt::format(" {:.2f}", load.busy);
+    Log::Info("Moved {} games between the relaying threads, whose busy shares were{}.",
+              moves.size(), busy);
+  }
+
  private:
   void Accept() {
     accepting = true;
-    Shard& next = *shards[nextShard++ % shards.size()];
+    Shard& next = GatheringShard();
     acceptor->async_accept(
         next.Context(), caller,
         [this, &next](boost::system::error_code _error, GameSocket _socket) {
@@ -221,6 +299,11 @@ class GameServer::Loop {
         });
   }
 
+  Shard& GatheringShard() {
+    const std::shared_lock lock(placementMutex);
+    return *shards[gathering];
+  }
+
   bool Admit() {
     if (!options.rateLimits) return true;
     const std::scoped_lock lock(admissionMutex);
@@ -237,7 +320,13 @@ class GameServer::Loop {
   int port = 0;
   tcp::endpoint caller;
   bool accepting = false;
-  size_t nextShard = 0;
+
+  mutable std::shared_mutex placementMutex;
+  std::unordered_map<int, size_t> placement;  ///< Of each game that has members: its thread.
+  size_t gathering = 0;
+  Balancer balancer;
+  Clock::time_point lastBalance = Clock::now();
+  std::vector<double> processorSeconds;  ///< Of each thread, at the last balancing.
 
   std::mutex servingMutex;
   std::mutex requestsMutex;
@@ -250,6 +339,14 @@ class GameServer::Loop {
 
 GameServer::Shard::Shard(Loop& _loop, GameDirectory& _directory)
     : loop(_loop), switchboard(_directory, _loop.GetCommons()) {}
+
+void GameServer::Shard::Run() {
+  TendLater();
+  if (this == &loop.First()) BalanceLater();
+  thread = std::jthread([this] { Serve(); });
+  clockid_t clock{};
+  if (pthread_getcpuclockid(thread.native_handle(), &clock) == 0) processorClock = clock;
+}
 
 size_t GameServer::Shard::CommandReceived(Connection& _connection, std::string_view _command) {
   // The command may be the app's reaction to the web reply behind a request that still waits.
@@ -312,8 +409,16 @@ void GameServer::Shard::TendLater() {
       const std::shared_ptr<Connection> connection = (next++)->second;
       connection->Tend(now);
     }
-    if (this == &loop.ShardOfGame(0)) loop.Tend(now);
+    if (this == &loop.First()) loop.Tend(now);
     TendLater();
+  });
+}
+
+void GameServer::Shard::BalanceLater() {
+  balanceTimer.expires_after(BALANCE_PERIOD);
+  balanceTimer.async_wait([this](boost::system::error_code) {
+    loop.Balance(Clock::now());
+    BalanceLater();
   });
 }
 
@@ -329,6 +434,12 @@ GameServer::GameServer(const GameServerOptions& _options, GameDirectory& _direct
 GameServer::~GameServer() = default;
 
 int GameServer::Port() const { return loop->Port(); }
+
+void GameServer::PlaceGame(int _gameID, int _thread) {
+  loop->PlaceGame(_gameID, static_cast<size_t>(_thread));
+}
+
+std::vector<size_t> GameServer::LinksPerThread() const { return loop->LinksPerThread(); }
 
 void GameServer::SignInsChanged(int _userID) {
   loop->Ask([=](GameControl& _control) { _control.SignInsChanged(_userID); });

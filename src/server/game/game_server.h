@@ -3,7 +3,9 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "server/game/balancer.h"
 #include "server/game/game_control.h"
 #include "server/game/game_directory.h"
 #include "server/game/presence.h"
@@ -29,6 +31,8 @@ struct GameServerOptions {
   /// The shortest turn of a relaying thread's loop. A thread that finished a turn sooner sleeps
   /// for the rest of it before it looks for events again. Zero looks again at once.
   std::chrono::microseconds turn{1500};
+  /// When the relaying threads hand games to each other.
+  BalancerLimits balance = {};
   /// Limits the links from one address and the commands on one link.
   bool rateLimits = true;
   LinkPatience patience = {};
@@ -43,6 +47,12 @@ class GameServer final : public GameControl {
 
   [[nodiscard]] int Port() const;
   [[nodiscard]] const Presence& GetPresence() const { return presence; }
+
+  /// Serves the game on relaying thread `_thread` from now on, as the server's balancer does when
+  /// it moves a game. Each link of the game follows after its next read. Any thread may call.
+  void PlaceGame(int _gameID, int _thread);
+  /// How many links each relaying thread serves at the moment.
+  [[nodiscard]] std::vector<size_t> LinksPerThread() const;
 
   void SignInsChanged(int _userID) override;
   void PlayerRemoved(int _instanceID, int _userID) override;

@@ -197,9 +197,18 @@ void Switchboard::Relay(Peer& _peer, Envelope _envelope, int _recipientID,
   const std::string rewritten = rules.WithStoredName(relaying);
   const std::string_view text = rewritten.empty() ? command.Text("event") : rewritten;
   const std::optional<int> excluded = command.QuotedInt("exclude_user_id");
+  uint64_t sent = 1;
   for (Peer* recipient : _recipients) {
-    if (recipient->userID != excluded) recipient->Send(text);
+    if (recipient->userID == excluded) continue;
+    recipient->Send(text);
+    ++sent;
   }
+  // The game whose thread pays: the recipients' for a game, otherwise the sender's.
+  const std::optional<int> gameID =
+      _envelope == Envelope::GAME ? _recipientID : _peer.whereabouts.gameID;
+  if (!gameID) return;
+  const std::scoped_lock lock(workMutex);
+  work[*gameID] += sent;
 }
 
 void Switchboard::EndLink(Peer& _peer, std::string_view _lastEvent) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <mutex>
 #include <shared_mutex>
+#include <unordered_map>
 
 #include "server/game/ended_invitations.h"
 #include "server/game/event_rules.h"
@@ -37,6 +39,13 @@ class Switchboard final : public GameControl {
     lobby.Leave(_peer);
   }
 
+  /// For each game, the commands relayed to it and the events they became, since the last call.
+  /// The balancer's measure of what a game costs its thread. Any thread may ask.
+  std::unordered_map<int, uint64_t> TakeWork() {
+    const std::scoped_lock lock(workMutex);
+    return std::exchange(work, {});
+  }
+
   void SignInsChanged(int _userID) override;
   void PlayerRemoved(int _instanceID, int _userID) override;
   void InvitationEnded(int _instanceID, int _userID) override;
@@ -69,6 +78,8 @@ class Switchboard final : public GameControl {
   EventRules rules;
   FlatObject command;  ///< The command being handled.
   FlatObject event;    ///< Its inner event, if it is an envelope.
+  std::mutex workMutex;
+  std::unordered_map<int, uint64_t> work;
 };
 
 }  // namespace piecemeal::server

@@ -1,4 +1,5 @@
 #include <deque>
+#include <numeric>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -25,11 +26,12 @@ std::string Move(int _senderID, int _roomID, int _number) {
               fmt::format(R"("exclude_user_id":{},"must_be_member":1,)", _senderID));
 }
 
-/// Sixteen players at four tables, on a server with more threads than one, whose threads relay
-/// at once or in turns of the length given.
+/// Sixteen players at four tables, each table on a thread of its own, whose threads relay at once
+/// or in turns of the length given.
 class SeveralThreads : public testing::TestWithParam<std::chrono::microseconds> {
  protected:
   SeveralThreads() {
+    for (int room = 0; room < ROOMS; ++room) server.PlaceGame(FIRST_ROOM + room, room);
     for (int user = 1; user <= ROOMS * SEATS; ++user) {
       for (int room = FIRST_ROOM; room < FIRST_ROOM + ROOMS; ++room)
         directory.SetInstance(user, room, {.player = true});
@@ -42,6 +44,13 @@ class SeveralThreads : public testing::TestWithParam<std::chrono::microseconds> 
 
   static int RoomOf(int _userID) { return FIRST_ROOM + ((_userID - 1) / SEATS); }
   RawLink& Link(int _userID) { return links[static_cast<size_t>(_userID - 1)]; }
+
+  /// The senders and numbers of the next `_count` moves that reach the user, by sender.
+  std::map<int, std::vector<int>> MovesBySender(int _userID, int _count) {
+    std::map<int, std::vector<int>> bySender;
+    for (const auto [sender, number] : Moves(_userID, _count)) bySender[sender].push_back(number);
+    return bySender;
+  }
 
   /// The senders and numbers of the next `_count` moves that reach the user.
   std::vector<std::pair<int, int>> Moves(int _userID, int _count) {
@@ -56,7 +65,8 @@ class SeveralThreads : public testing::TestWithParam<std::chrono::microseconds> 
   }
 
   MemoryDirectory directory;
-  GameServer server{{.threads = ROOMS, .turn = GetParam()}, directory};
+  GameServer server{{.threads = ROOMS, .turn = GetParam(), .balance = BalancerLimits::Still()},
+                    directory};
   std::deque<RawLink> links;
 };
 
@@ -69,9 +79,7 @@ TEST_P(SeveralThreads, EveryTableHearsAllItsMovesInOrderAndNoOtherTables) {
       Link(user).Send(Move(user, RoomOf(user), number));
   }
   for (int user = 1; user <= ROOMS * SEATS; ++user) {
-    std::map<int, std::vector<int>> bySender;
-    for (const auto [sender, number] : Moves(user, (SEATS - 1) * MOVES))
-      bySender[sender].push_back(number);
+    const std::map<int, std::vector<int>> bySender = MovesBySender(user, (SEATS - 1) * MOVES);
     EXPECT_EQ(bySender.size(), SEATS - 1);
     for (const auto& [sender, numbers] : bySender) {
       EXPECT_EQ(RoomOf(sender), RoomOf(user));
@@ -107,6 +115,29 @@ TEST_P(SeveralThreads, APlayerWhoChangesTablesTakesItsMovesAlongAndHearsTheNewTa
       heard.push_back(Json::Parse(event).value()["command"].Utf8());
     EXPECT_THAT(heard, ElementsAre("members")) << "from the old table, only its new roster";
   }
+}
+
+TEST_P(SeveralThreads, ATableMovedToAnotherThreadMidStreamHearsEveryMoveOnceAndInOrder) {
+  const int room = FIRST_ROOM;
+  // The table's links follow one by one, so for a while its moves cross between two threads, and
+  // the thread that it joins is busy with a table of its own.
+  for (int number = 0; number < MOVES; ++number) {
+    if (number == MOVES / 2) server.PlaceGame(room, 1);
+    for (int user = 1; user <= 2 * SEATS; ++user) Link(user).Send(Move(user, RoomOf(user), number));
+  }
+  std::vector<int> all(MOVES);
+  std::iota(all.begin(), all.end(), 0);
+  for (int user = 1; user <= 2 * SEATS; ++user) {
+    const std::map<int, std::vector<int>> bySender = MovesBySender(user, (SEATS - 1) * MOVES);
+    EXPECT_EQ(bySender.size(), SEATS - 1) << user;
+    for (const auto& [sender, numbers] : bySender) {
+      EXPECT_EQ(RoomOf(sender), RoomOf(user));
+      EXPECT_EQ(numbers, all) << "from " << sender << " to " << user;
+    }
+    for (const std::string& event : Link(user).Drain())
+      EXPECT_THAT(event, testing::Not(testing::HasSubstr("move"))) << "a move came twice";
+  }
+  EXPECT_THAT(server.LinksPerThread(), ElementsAre(0, 2 * SEATS, SEATS, SEATS));
 }
 
 }  // namespace
