@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <exception>
 #include <map>
 #include <string_view>
 
@@ -26,9 +27,15 @@ int main(int _argc, char** _argv) {
     std::fputs("usage: piecemeal-bench table|window|relay|play|voice\n", stderr);
     return 2;
   }
-  JsonWriter json;
-  for (const auto& [name, value] : suite->second(_argc, _argv)) {
-    json.Float(name, static_cast<float>(value));
+  // Caught here, so that on its way out the suite ends the servers and helpers that it started.
+  Figures figures;
+  try {
+    figures = suite->second(_argc, _argv);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "The %s suite failed: %s\n", _argv[1], error.what());
+    return 1;
   }
+  JsonWriter json;
+  for (const auto& [name, value] : figures) json.Float(name, static_cast<float>(value));
   std::puts(json.FinishStandard().c_str());
 }

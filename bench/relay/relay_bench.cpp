@@ -277,18 +277,27 @@ Figures RelayBench(int& _argc, char** _argv) {
     // Each link waits for its answers, as an app does, and so for a turn of the server's. One
     // after the other, that would take most of the time that the suite has.
     const std::span waiting = std::span(crowd.players).subspan(LOAD_LINKS);
+    // A failure is carried over to this thread, where it can end the suite in good order.
+    std::vector<std::exception_ptr> failures(idle.size());
     std::vector<std::jthread> seating;
     for (size_t i = 0; i < idle.size(); ++i) {
       seating.emplace_back([&, i] {
-        for (size_t at = i; at < waiting.size(); at += idle.size()) {
-          RawLink& link = idle[i].emplace_back(crowd.gamePort);
-          if (!link.Connect(waiting[at].userID, waiting[at].clientID))
-            throw std::runtime_error("A link was refused.");
-          link.JoinGame(waiting[at].instanceID);
+        try {
+          for (size_t at = i; at < waiting.size(); at += idle.size()) {
+            RawLink& link = idle[i].emplace_back(crowd.gamePort);
+            if (!link.Connect(waiting[at].userID, waiting[at].clientID))
+              throw std::runtime_error("A link was refused.");
+            link.JoinGame(waiting[at].instanceID);
+          }
+        } catch (...) {
+          failures[i] = std::current_exception();
         }
       });
     }
     seating.clear();
+    for (const std::exception_ptr& failure : failures) {
+      if (failure) std::rethrow_exception(failure);
+    }
     for (std::deque<RawLink>& links : idle) {
       for (RawLink& link : links) link.Drain();
     }
