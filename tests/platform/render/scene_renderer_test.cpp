@@ -294,6 +294,55 @@ TEST_F(Renderer, ADraggedPieceLeavesNoShadowBehindWhereItWas) {
   EXPECT_EQ(view.Capture(scene), fresh.Capture(scene));
 }
 
+// The lamp's map stays put while the view pans within it, and the kept shadows with it; where the
+// view leaves the map, both are drawn afresh.
+TEST_F(Renderer, KeptShadowsStayRightWhileTheViewPansAwayAndBack) {
+  constexpr int PAN_FRAMES = 10;
+  constexpr float PAN_STEP = 0.02F;
+  Scene scene = SolvedScene(32, 24);
+  scene.picture = PlainPicture(Qt::white);
+  scene.board.color = {1, 1, 1};
+  std::erase_if(scene.pieces,
+                [](const ScenePiece& _piece) { return (_piece.column + _piece.row) % 2 != 0; });
+  // A fresh renderer centres the map, which rounds the lookups a little differently.
+  const auto clearDifferencesFromAFreshView = [&] {
+    OffscreenView fresh(VIEW);
+    return Differences(view.Capture(scene), fresh.Capture(scene));
+  };
+  for (int frame = 0; frame < 24; ++frame) view.Draw(scene);
+  std::vector<ScenePiece*> seenAtFirst;
+  for (ScenePiece& piece : scene.pieces) {
+    if (QRect({}, VIEW).contains(PixelOf(scene, piece.position))) seenAtFirst.push_back(&piece);
+  }
+
+  // A piece is carried along while the view pans far enough to leave the pieces at one side behind.
+  ScenePiece& carried = scene.pieces[200];
+  const glm::vec3 start = carried.position;
+  const auto pan = [&](float _step) {
+    for (int frame = 0; frame < PAN_FRAMES; ++frame) {
+      scene.camera.position.x += _step;
+      carried.position += glm::vec3(_step, 0.004F, 0);
+      carried.position.z = start.z + 4 * scene.pieceThickness;
+      view.Draw(scene);
+    }
+  };
+  pan(PAN_STEP);
+  EXPECT_EQ(clearDifferencesFromAFreshView(), 0);
+
+  // The last of those seen at first is taken away while out of view, and must leave no shadow.
+  (*std::ranges::min_element(seenAtFirst, {}, [&](const ScenePiece* _piece) {
+    return _piece->position.x;
+  }))->position.y += 10;
+  pan(-PAN_STEP);
+  EXPECT_EQ(clearDifferencesFromAFreshView(), 0);
+
+  // From closer by, the map covers only part of the table, and the view goes well past its edge.
+  scene.camera.position.z /= 2;
+  for (int frame = 0; frame < 24; ++frame) view.Draw(scene);
+  pan(-4 * PAN_STEP);
+  EXPECT_EQ(clearDifferencesFromAFreshView(), 0);
+}
+
 TEST_F(Renderer, APieceWithoutAPositionIsLeftOut) {
   Scene scene = SolvedScene(4, 3);
   scene.pieces[5].position.z = std::numeric_limits<float>::quiet_NaN();

@@ -186,47 +186,61 @@ void PiecePass::DrawSilhouettes(const GlQuads& _quads, GlRun _run, const Silhoue
   _quads.Draw(_run);
 }
 
-bool PiecePass::SortCasts(const std::vector<Layer>& _layers, const ShadowMap& _shadowMap,
-                          std::size_t _pieces) {
+bool PiecePass::SortCasts(const Scene& _scene, const std::vector<Layer>& _layers,
+                          const ShadowMap& _shadowMap) {
+  const std::size_t pieces = _scene.pieces.size();
   std::swap(lastCasts, casts);
-  casts.assign(_pieces, {});
+  casts.assign(pieces, {});
   for (const Layer& layer : _layers) {
     for (int quad = layer.exposed.first; quad < layer.exposed.first + layer.exposed.count; ++quad)
       casts[faceOwners[quad]] = {faceVertices[quad * GlQuads::CORNERS], layer.level, true};
   }
-  const bool comparable = _shadowMap.Unmoved() && lastCasts.size() == _pieces;
-  stillFrames.resize(_pieces);
-  for (std::size_t piece = 0; piece < _pieces; ++piece) {
+  // Casts are compared in the table's plane, so a stable map that has moved still tells which
+  // pieces lay still. One that follows the view moves all the time, and keeps no still part.
+  const bool steady =
+      _shadowMap.Unmoved() || _scene.graphics.shadowProjection == ShadowProjection::STABLE_FIT;
+  const bool comparable = steady && lastCasts.size() == pieces;
+  stillFrames.resize(pieces);
+  for (std::size_t piece = 0; piece < pieces; ++piece) {
     const bool unchanged = comparable && casts[piece].present && casts[piece] == lastCasts[piece];
     stillFrames[piece] = unchanged ? stillFrames[piece] + 1 : 0;
   }
 
+  // A piece that has left the view keeps its shadow in the still part while it has not moved:
+  // that shadow lies out of view too.
   const auto holds = [&](std::size_t _piece) {
-    return !stillCasts[_piece].present || stillCasts[_piece] == casts[_piece];
+    const Cast& still = stillCasts[_piece];
+    return !still.present || still == casts[_piece] ||
+           (!casts[_piece].present && stillPieces[_piece] == _scene.pieces[_piece]);
   };
-  if (stillCount > 0 && _shadowMap.HoldsStill() && stillCasts.size() == _pieces &&
-      std::ranges::all_of(std::views::iota(std::size_t{0}, _pieces), holds)) {
+  const bool sameCasters = stillCount > 0 && stillCasts.size() == pieces &&
+                           std::ranges::all_of(std::views::iota(std::size_t{0}, pieces), holds);
+  if (sameCasters && _shadowMap.HoldsStill()) {
     ++stillAge;
     return false;
   }
-  if (stillCount > 0 && stillAge < SHORTEST_STILL_FRAMES) stillPause = STILL_PAUSE_FRAMES;
-  stillCasts.assign(_pieces, {});
+  // Only a change among the pieces tells of a sort; a map that has moved on is just redrawn.
+  if (stillCount > 0 && !sameCasters && stillAge < SHORTEST_STILL_FRAMES)
+    stillPause = STILL_PAUSE_FRAMES;
+  stillCasts.assign(pieces, {});
   stillCount = 0;
   if (stillPause > 0) {
     --stillPause;
     return false;
   }
-  for (std::size_t piece = 0; piece < _pieces; ++piece) {
+  stillPieces.resize(pieces);
+  for (std::size_t piece = 0; piece < pieces; ++piece) {
     if (stillFrames[piece] >= STILL_FRAMES) {
       stillCasts[piece] = casts[piece];
+      stillPieces[piece] = _scene.pieces[piece];
       ++stillCount;
     }
   }
   if (stillCount >= FEWEST_STILL_CASTERS) {
-    stillAge = 0;
+    if (!sameCasters) stillAge = 0;
     return true;
   }
-  stillCasts.assign(_pieces, {});
+  stillCasts.assign(pieces, {});
   stillCount = 0;
   return false;
 }
@@ -287,7 +301,7 @@ void PiecePass::CastShadows(const Frame& _frame, const std::vector<Layer>& _laye
     }
   };
 
-  const bool redrawStill = SortCasts(_layers, _shadowMap, scene.pieces.size());
+  const bool redrawStill = SortCasts(scene, _layers, _shadowMap);
   const bool fromStill = stillCount > 0;
   if (!fromStill) {
     _shadowMap.Begin(false);

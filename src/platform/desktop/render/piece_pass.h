@@ -98,8 +98,8 @@ class PiecePass {
   GlRun AppendFaces(const Scene& _scene, const std::vector<VisiblePiece>& _pieces);
   /// Sorts the casters of this frame into those of the still part and the others, and returns
   /// whether the still part must be drawn afresh.
-  bool SortCasts(const std::vector<Layer>& _layers, const ShadowMap& _shadowMap,
-                 std::size_t _pieces);
+  bool SortCasts(const Scene& _scene, const std::vector<Layer>& _layers,
+                 const ShadowMap& _shadowMap);
   /// The rectangle of the table's plane that a face or its silhouette covers, so far outside the
   /// shape's bounds.
   static glm::vec4 Footprint(const Instance& _instance, float _margin);
@@ -128,6 +128,8 @@ class PiecePass {
   std::vector<Cast> lastCasts;
   std::vector<Cast> stillCasts;
   std::vector<Cast> casts;
+  /// The pieces of the still part as they lay when it was drawn.
+  std::vector<ScenePiece> stillPieces;
   /// For how many frames each shadow has been cast as in the frame before.
   std::vector<int> stillFrames;
   int stillCount = 0;

@@ -13,7 +13,9 @@ constexpr int TEXTURE_UNIT = 2;
 /// A stable map changes its size in steps of this factor as the camera zooms.
 constexpr float STABLE_SIZE_STEP = 1.2F;
 
-glm::vec4 FitArea(const Frame& _frame) {
+/// What the map must cover at least: the view as far as shadows reach, and a cell more for the
+/// shadows of what lies just outside it.
+glm::vec4 NeededArea(const Frame& _frame) {
   const GraphicsSettings& graphics = _frame.scene.graphics;
   const glm::vec2 eye = _frame.scene.camera.position;
   const glm::vec2 low =
@@ -21,13 +23,41 @@ glm::vec4 FitArea(const Frame& _frame) {
   const glm::vec2 high =
       glm::min(glm::vec2(_frame.footprint.z, _frame.footprint.w), eye + graphics.shadowDistance) +
       _frame.cellSize;
-  if (graphics.shadowProjection == ShadowProjection::CLOSE_FIT) return {low, high};
+  return {low, high};
+}
 
-  const float needed = std::max(high.x - low.x, high.y - low.y);
+bool Contains(glm::vec4 _outer, glm::vec4 _inner) {
+  return _outer.x <= _inner.x && _outer.y <= _inner.y && _inner.z <= _outer.z &&
+         _inner.w <= _outer.w;
+}
+
+/// A stable map stays where it was while it covers what it must at the same size: then what lies
+/// still falls on the same texels, and its shadows need not be drawn again.
+glm::vec4 FitArea(const Frame& _frame, glm::vec4 _before) {
+  const glm::vec4 needed = NeededArea(_frame);
+  if (_frame.scene.graphics.shadowProjection == ShadowProjection::CLOSE_FIT) return needed;
+
+  const float longer = std::max(needed.z - needed.x, needed.w - needed.y);
   const float side =
-      std::pow(STABLE_SIZE_STEP, std::ceil(std::log(needed) / std::log(STABLE_SIZE_STEP)));
+      std::pow(STABLE_SIZE_STEP, std::ceil(std::log(longer) / std::log(STABLE_SIZE_STEP)));
+  // Sides differ by a whole step or not at all.
+  const bool sameSide = std::abs(_before.z - _before.x - side) < side * 0.01F;
+  if (sameSide && Contains(_before, needed)) return _before;
+
+  // Where the view has left the map, it is likely to go on, so the map is placed with all its room
+  // on that side; elsewhere it is centred.
   const float texel = side / static_cast<float>(_frame.preset.shadowMapSize);
-  const glm::vec2 corner = glm::round((low + high - side) / 2.0F / texel) * texel;
+  glm::vec2 corner =
+      glm::round((glm::vec2(needed) + glm::vec2(needed.z, needed.w) - side) / 2.0F / texel) * texel;
+  if (sameSide) {
+    for (int axis = 0; axis < 2; ++axis) {
+      if (needed[axis] < _before[axis]) {
+        corner[axis] = std::ceil((needed[axis + 2] - side) / texel) * texel;
+      } else if (needed[axis + 2] > _before[axis + 2]) {
+        corner[axis] = std::floor(needed[axis] / texel) * texel;
+      }
+    }
+  }
   return {corner, corner + side};
 }
 
@@ -35,10 +65,11 @@ glm::vec4 FitArea(const Frame& _frame) {
 
 glm::mat4 ShadowMap::Fit(const Frame& _frame) {
   const int side = _frame.preset.shadowMapSize;
+  const bool sameSize = map && map->texture.Size().x == side;
   const glm::vec4 before = area;
-  area = FitArea(_frame);
-  unmoved = map && map->texture.Size().x == side && area == before;
-  if (!map || map->texture.Size().x != side) {
+  area = FitArea(_frame, sameSize ? before : glm::vec4());
+  unmoved = sameSize && area == before;
+  if (!sameSize) {
     map.emplace(gl, side);
     still.reset();
   }
