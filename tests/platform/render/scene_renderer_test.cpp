@@ -268,30 +268,56 @@ TEST_F(Renderer, ALoosePieceOnTheMatStandsOutFromThePlacedOnesAtEveryQuality) {
 }
 
 // The shadows of the pieces that lie still are drawn once and kept, and only those of the pieces
-// that move are drawn again: what a dragged piece leaves behind must be gone.
-TEST_F(Renderer, ADraggedPieceLeavesNoShadowBehindWhereItWas) {
-  Scene scene = SolvedScene(32, 24);
-  scene.picture = PlainPicture(Qt::white);
-  scene.board.color = {1, 1, 1};
-  std::erase_if(scene.pieces,
-                [](const ScenePiece& _piece) { return (_piece.column + _piece.row) % 2 != 0; });
-  ScenePiece& dragged = scene.pieces[100];
-  for (int frame = 0; frame < 24; ++frame) view.Draw(scene);
+// that move are drawn again; and while only a few pieces move, the picture is drawn again only
+// around them. What a dragged piece leaves behind, its shadow, its shades or the pieces that it
+// covered, must be gone, at every quality and through the lens.
+TEST_F(Renderer, ADraggedPieceLeavesNothingBehindWhereItWas) {
+  const struct {
+    const char* name;
+    GraphicsSettings graphics;
+    bool simple;
+    float tilt;
+  } CASES[] = {
+      {"default", {}, false, 0},
+      {"painted shadows", {.qualityLevel = 0}, false, 0},
+      {"occlusion", {.qualityLevel = 1, .ambientOcclusion = true}, false, 0},
+      {"simple pieces", {.qualityLevel = 0}, true, 0},
+      {"focus", {.depthOfField = true, .focusDistance = 1.2F, .focalLength = 0.2F}, false, -35},
+      // All is sharp until the piece is lifted out of focus.
+      {"focus lost", {.depthOfField = true, .focusDistance = 1.66F, .focalLength = 0.2F}, false, 0},
+  };
+  for (const auto& [name, graphics, simple, tilt] : CASES) {
+    SCOPED_TRACE(name);
+    Scene scene = SolvedScene(32, 24);
+    scene.graphics = graphics;
+    scene.simplePieces = simple;
+    scene.camera.tilt = tilt;
+    scene.camera.position = scene.camera.Forward() * -1.6F;
+    std::erase_if(scene.pieces,
+                  [](const ScenePiece& _piece) { return (_piece.column + _piece.row) % 7 == 0; });
+    // Some lie loose, on the mat and beside it.
+    for (std::size_t i = 0; i < scene.pieces.size(); i += 37) {
+      scene.pieces[i].placed = false;
+      scene.pieces[i].position += glm::vec3(0.02F * static_cast<float>(i % 5), 0.5F, 0);
+    }
+    ScenePiece& dragged = scene.pieces[300];
+    for (int frame = 0; frame < 24; ++frame) view.Draw(scene);
 
-  // Lifted off its place first, which the kept shadows held, and then carried across the table.
-  const glm::vec3 start = dragged.position;
-  for (int frame = 0; frame < 6; ++frame) {
-    dragged.position =
-        start + glm::vec3(0.04F * static_cast<float>(frame), 0.03F, 4 * scene.pieceThickness);
+    // Lifted off its place first, which the kept shadows held, and then carried across the table.
+    const glm::vec3 start = dragged.position;
+    for (int frame = 0; frame < 6; ++frame) {
+      dragged.position = start + glm::vec3(0.04F * static_cast<float>(frame), 0.03F, 0.1F);
+      view.Draw(scene);
+    }
+    const QImage carried = view.Capture(scene);
+    OffscreenView fresh(VIEW);
+    EXPECT_EQ(carried, fresh.Capture(scene));
+
+    // Put back, where it joins its neighbours again.
+    dragged.position = start;
     view.Draw(scene);
+    EXPECT_EQ(view.Capture(scene), fresh.Capture(scene));
   }
-  const QImage carried = view.Capture(scene);
-  OffscreenView fresh(VIEW);
-  EXPECT_EQ(carried, fresh.Capture(scene));
-
-  dragged.position = start;
-  view.Draw(scene);
-  EXPECT_EQ(view.Capture(scene), fresh.Capture(scene));
 }
 
 // The lamp's map stays put while the view pans within it, and the kept shadows with it; where the

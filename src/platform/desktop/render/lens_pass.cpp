@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <glm/matrix.hpp>
 
@@ -108,8 +109,11 @@ void LensPass::Begin(const Frame& _frame) {
     previousCamera.reset();
   }
   smeared = cameraBefore != camera && Moves(_frame);
-  defocused = graphics.depthOfField && !AllInFocus(_frame, Lens(graphics));
+  const bool defocusedBefore =
+      std::exchange(defocused, graphics.depthOfField && !AllInFocus(_frame, Lens(graphics)));
 
+  // The depths are only drawn while the focus needs them.
+  kept = buffers && buffers->depth.Size() == _frame.size && (defocusedBefore || !defocused);
   if (!buffers || buffers->depth.Size() != _frame.size) buffers.emplace(gl, _frame.size);
   if (!defocused) {
     buffers->sharpAlone.Bind();

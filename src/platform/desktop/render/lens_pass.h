@@ -25,6 +25,9 @@ class LensPass {
 
   /// Whether the last frame showed the camera moving.
   [[nodiscard]] bool IsSmeared() const { return smeared; }
+  /// After `Begin`: whether the texture still holds the picture of the frame before, and all that
+  /// this frame needs of it, so that drawing over part of it gives the whole picture.
+  [[nodiscard]] bool Kept() const { return kept; }
 
  private:
   /// A texture that can be drawn into.
@@ -64,6 +67,7 @@ class LensPass {
   SceneCamera cameraBefore;
   bool smeared = false;
   bool defocused = false;
+  bool kept = false;
 };
 
 }  // namespace piecemeal

@@ -13,6 +13,10 @@ namespace {
 constexpr int INSTANCE_ATTRIBUTES = 4;
 constexpr int MASK_UNIT = 0;
 constexpr int PICTURE_UNIT = 1;
+/// A piece's look notes which of its layer's runs draw it.
+constexpr int EXPOSED_RUN = 1;
+constexpr int BORDERING_RUN = 2;
+constexpr int ENCLOSED_RUN = 4;
 
 /// Joined pieces both cover their seam, so that nothing shows through it.
 constexpr float SEAM_OVERLAP = 0.7F;
@@ -71,6 +75,11 @@ bool PiecePass::Cast::operator==(const Cast& _other) const {
          std::memcmp(&instance, &_other.instance, sizeof(Instance)) == 0;
 }
 
+bool PiecePass::Look::operator==(const Look& _other) const {
+  return level == _other.level && runs == _other.runs &&
+         std::memcmp(&instance, &_other.instance, sizeof(Instance)) == 0;
+}
+
 PiecePass::FacePrograms::FacePrograms(Gl& _gl, const char* _form)
     : simple(_gl, "piece_face.vert", "piece_face.frag", {_form}),
       solid(_gl, "piece_face.vert", "piece_face.frag", {_form, "BEVEL"}),
@@ -126,11 +135,16 @@ PiecePass::Instance PiecePass::Describe(const VisiblePiece& _visible) const {
           .pictureCell = {piece.column - 1, piece.row - 1}};
 }
 
-GlRun PiecePass::AppendFaces(const Scene& _scene, const std::vector<VisiblePiece>& _pieces) {
+GlRun PiecePass::AppendFaces(const Scene& _scene, const std::vector<VisiblePiece>& _pieces,
+                             float _level, int _run) {
   const auto first = static_cast<int>(faceVertices.size() / GlQuads::CORNERS);
   for (const VisiblePiece& visible : _pieces) {
-    faceVertices.insert(faceVertices.end(), GlQuads::CORNERS, Describe(visible));
-    faceOwners.push_back(static_cast<int>(visible.piece - _scene.pieces.data()));
+    const Instance instance = Describe(visible);
+    const auto owner = static_cast<int>(visible.piece - _scene.pieces.data());
+    faceVertices.insert(faceVertices.end(), GlQuads::CORNERS, instance);
+    faceOwners.push_back(owner);
+    Look& look = looks[owner];
+    look = {instance, _level, look.runs | _run};
   }
   return {first, static_cast<int>(_pieces.size())};
 }
@@ -162,19 +176,37 @@ std::vector<PiecePass::Layer> PiecePass::Prepare(const Frame& _frame) {
   faceVertices.clear();
   faceOwners.clear();
   wallInstances.clear();
+  std::swap(lastLooks, looks);
+  looks.assign(_frame.scene.pieces.size(), {});
   std::vector<Layer> layers;
   for (PieceLayer& source : ArrangeInLayers(_frame.scene)) {
     Layer& layer = layers.emplace_back();
+    const Scene& scene = _frame.scene;
     layer.level = source.level;
-    layer.exposed = AppendFaces(_frame.scene, source.exposed);
+    layer.exposed = AppendFaces(scene, source.exposed, layer.level, EXPOSED_RUN);
     layer.cutOut = {layer.exposed.first,
-                    layer.exposed.count + AppendFaces(_frame.scene, source.bordering).count};
-    layer.tiled = AppendFaces(_frame.scene, source.enclosed);
+                    layer.exposed.count +
+                        AppendFaces(scene, source.bordering, layer.level, BORDERING_RUN).count};
+    layer.tiled = AppendFaces(scene, source.enclosed, layer.level, ENCLOSED_RUN);
     AppendWalls(_frame, source.exposed, layer);
   }
   faces.Fill(std::as_bytes(std::span(faceVertices)));
   wallInstanceBuffer.Fill(std::as_bytes(std::span(wallInstances)), GL_STREAM_DRAW);
   return layers;
+}
+
+std::optional<std::vector<PiecePass::Change>> PiecePass::Changes(float _margin) const {
+  if (looks.size() != lastLooks.size()) return std::nullopt;
+  std::vector<Change> changes;
+  for (std::size_t piece = 0; piece < looks.size(); ++piece) {
+    if (looks[piece] == lastLooks[piece]) continue;
+    for (const Look* look : {&lastLooks[piece], &looks[piece]}) {
+      if (look->runs == 0) continue;
+      changes.push_back(
+          {Footprint(look->instance, _margin), std::max(look->instance.position.z, look->level)});
+    }
+  }
+  return changes;
 }
 
 void PiecePass::DrawSilhouettes(const GlQuads& _quads, GlRun _run, const Silhouette& _silhouette) {

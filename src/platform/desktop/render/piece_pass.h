@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "platform/desktop/render/frame.h"
@@ -31,10 +32,20 @@ class PiecePass {
     std::vector<Walls> walls;
   };
 
+  /// A piece that is drawn otherwise than in the frame before: the rectangle of the table's plane
+  /// around it, as `Footprint` gives it, and the height of its underside.
+  struct Change {
+    glm::vec4 footprint;
+    float underside;
+  };
+
   explicit PiecePass(Gl& _gl);
 
   /// Uploads the pieces in view and returns their layers, lowest first, for the operations below.
   std::vector<Layer> Prepare(const Frame& _frame);
+  /// After `Prepare`: the pieces drawn otherwise than in the frame before, as they were then and as
+  /// they are now, each so far around its outline. None when the scene has other pieces.
+  [[nodiscard]] std::optional<std::vector<Change>> Changes(float _margin) const;
   /// Once a frame, after `Prepare`. The pieces that lie as they lay in the frame before go into the
   /// map's still part, and while they stay so only the others are drawn again.
   void CastShadows(const Frame& _frame, const std::vector<Layer>& _layers, ShadowMap& _shadowMap);
@@ -83,6 +94,16 @@ class PiecePass {
     bool operator==(const Cast& _other) const;
   };
 
+  /// How a piece is drawn: what its faces are given, its layer's level, and the runs of the layer
+  /// that draw it.
+  struct Look {
+    Instance instance{};
+    float level = 0;
+    int runs = 0;
+
+    bool operator==(const Look& _other) const;
+  };
+
   /// Casters drawn from their own copy of the faces' vertices, at the level of their layer.
   struct CastRun {
     GlRun quads;
@@ -95,7 +116,8 @@ class PiecePass {
 
   static std::vector<glm::vec4> BuildWalls(WallRuns& _runs);
   [[nodiscard]] Instance Describe(const VisiblePiece& _visible) const;
-  GlRun AppendFaces(const Scene& _scene, const std::vector<VisiblePiece>& _pieces);
+  GlRun AppendFaces(const Scene& _scene, const std::vector<VisiblePiece>& _pieces, float _level,
+                    int _run);
   /// Sorts the casters of this frame into those of the still part and the others, and returns
   /// whether the still part must be drawn afresh.
   bool SortCasts(const Scene& _scene, const std::vector<Layer>& _layers,
@@ -122,6 +144,9 @@ class PiecePass {
   std::vector<Instance> faceVertices;
   /// The index in the scene of each face's piece.
   std::vector<int> faceOwners;
+  /// By the index in the scene of their pieces, in this frame and in the frame before.
+  std::vector<Look> looks;
+  std::vector<Look> lastLooks;
   GlQuads faces;
   /// By the index in the scene of their pieces: the shadows cast in the frame before, those in the
   /// map's still part, and those of this frame.

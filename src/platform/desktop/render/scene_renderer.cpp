@@ -6,6 +6,7 @@
 #include "platform/desktop/render/lens_pass.h"
 #include "platform/desktop/render/piece_pass.h"
 #include "platform/desktop/render/prop_pass.h"
+#include "platform/desktop/render/repaint_area.h"
 #include "platform/desktop/render/screen_pass.h"
 #include "platform/desktop/render/surface_pass.h"
 
@@ -42,6 +43,7 @@ struct SceneRenderer::Passes {
   PropPass props{gl, painter};
   LensPass lens{gl};
   ScreenPass screen{gl, painter};
+  RepaintArea repaint;
 };
 
 void SceneRenderer::Passes::DrawTable(const Frame& _frame,
@@ -86,12 +88,19 @@ void SceneRenderer::Draw(const Scene& _scene, glm::ivec2 _size) {
   if (mapsShadows) passes->pieces.CastShadows(frame, layers, passes->shadowMap);
 
   passes->lens.Begin(frame);
+  if (const std::optional<glm::ivec4> area =
+          passes->repaint.Find(frame, passes->pieces, passes->lens.Kept(), mapsShadows,
+                               mapsShadows && passes->shadowMap.Unmoved())) {
+    gl.glEnable(GL_SCISSOR_TEST);
+    gl.glScissor(area->x, area->y, area->z, area->w);
+  }
   // The table fills the view unless the camera has been pushed right through it.
   if (_scene.camera.position.z < _scene.board.level + SceneCamera::NEAR_CLIP * 2) {
     gl.glClearColor(0, 0, 0, 1);
     gl.glClear(GL_COLOR_BUFFER_BIT);
   }
   passes->DrawTable(frame, layers, mapsShadows ? &passes->shadowMap : nullptr);
+  gl.glDisable(GL_SCISSOR_TEST);
   passes->lens.Finish();
   gl.glBindVertexArray(0);
   size = _size;

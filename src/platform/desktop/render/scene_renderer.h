@@ -22,7 +22,7 @@ class SceneRenderer {
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
   /// Draws the table into a picture of `_size` pixels that the renderer keeps, when the scene has
-  /// changed.
+  /// changed. Where only a few pieces have, it draws only the part of the picture that they change.
   void Draw(const Scene& _scene, glm::ivec2 _size);
   /// After `Draw`, as often as the picture is needed, with the scene that was drawn: fills the
   /// viewport of the bound framebuffer, which must be of the picture's size and needs no depth

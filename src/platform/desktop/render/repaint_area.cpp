@@ -1,0 +1,101 @@
+#include "platform/desktop/render/repaint_area.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <glm/common.hpp>
+
+#include "platform/desktop/render/piece_layers.h"
+
+namespace piecemeal {
+namespace {
+
+/// How far, in cells, beyond a piece's outline it may change the picture: the anti-aliased rim of
+/// its face, its softened shades and the penumbra of its shadow all lie within this.
+constexpr float PIECE_REACH = 0.5F;
+/// Texels of the shadow map by which a changed shadow may reach further: one for the rectangle that
+/// a caster is noted to touch, one for the filtering of the map, and one to spare.
+constexpr float SHADOW_TEXELS = 3;
+/// The map's side is at most this much more than the part of the table that it must cover.
+constexpr float SHADOW_MAP_SLACK = 1.2F;
+/// Pixels around what is drawn, for the rounding of its edges.
+constexpr int EDGE_PIXELS = 2;
+/// Points nearer the camera than this are not projected.
+constexpr float NEAREST_DEPTH = 1e-4F;
+
+Scene WithoutPieces(const Scene& _scene) {
+  Scene rest = _scene;
+  rest.pieces.clear();
+  return rest;
+}
+
+/// Texels of the shadow map, at most, to a cell.
+float ShadowTexelInCells(const Frame& _frame) {
+  const glm::vec4 view = _frame.footprint;
+  const float covered = std::max(view.z - view.x, view.w - view.y) + 2 * _frame.cellSize;
+  return SHADOW_MAP_SLACK * covered / static_cast<float>(_frame.preset.shadowMapSize) /
+         _frame.cellSize;
+}
+
+/// The highest that any piece's top may be drawn.
+float HighestTop(const Scene& _scene) {
+  float top = _scene.tableLevel;
+  for (const ScenePiece& piece : _scene.pieces) top = std::max(top, piece.position.z);
+  return top + (1 + LOOSE_ON_MAT_LIFT) * _scene.pieceThickness;
+}
+
+}  // namespace
+
+std::optional<glm::ivec4> RepaintArea::Find(const Frame& _frame, const PiecePass& _pieces,
+                                            bool _pictureKept, bool _mapsShadows,
+                                            bool _mapUnmoved) {
+  const Scene& scene = _frame.scene;
+  Scene rest = WithoutPieces(scene);
+  const bool comparable = _pictureKept && last && *last == rest && lastSize == _frame.size &&
+                          lastMapsShadows == _mapsShadows && (!_mapsShadows || _mapUnmoved);
+  last = std::move(rest);
+  lastSize = _frame.size;
+  lastMapsShadows = _mapsShadows;
+  if (!comparable) return std::nullopt;
+
+  const float margin =
+      PIECE_REACH + (_mapsShadows ? SHADOW_TEXELS * ShadowTexelInCells(_frame) : 0);
+  const std::optional<std::vector<PiecePass::Change>> changes = _pieces.Changes(margin);
+  if (!changes) return std::nullopt;
+
+  // A piece's shadow falls along the light onto whatever lies below it, down to the table, and
+  // the map of shadows is read along the light at every height up to the highest top. So all that
+  // a piece may change lies in a slanted box that reaches from the table to that top.
+  const float table = scene.tableLevel;
+  const float highest = HighestTop(scene);
+  glm::vec2 low(std::numeric_limits<float>::max());
+  glm::vec2 high(std::numeric_limits<float>::lowest());
+  for (const PiecePass::Change& change : *changes) {
+    const float top = change.underside + scene.pieceThickness;
+    const float ceiling = std::max(highest, top);
+    for (const float along : {top - ceiling, top - table}) {
+      for (const float z : {table, ceiling}) {
+        for (const glm::vec2 corner : {glm::vec2(change.footprint.x, change.footprint.y),
+                                       {change.footprint.z, change.footprint.y},
+                                       {change.footprint.x, change.footprint.w},
+                                       {change.footprint.z, change.footprint.w}}) {
+          const glm::vec4 clip = _frame.toClip * glm::vec4(corner + SHADOW_SLOPE * along, z, 1);
+          if (!(clip.w > NEAREST_DEPTH)) return std::nullopt;
+          const glm::vec2 pixel = (glm::vec2(clip) / clip.w * 0.5F + 0.5F) * glm::vec2(_frame.size);
+          low = glm::min(low, pixel);
+          high = glm::max(high, pixel);
+        }
+      }
+    }
+  }
+  if (changes->empty()) return glm::ivec4(0);
+
+  const auto edge = static_cast<float>(EDGE_PIXELS);
+  const glm::vec2 size(_frame.size);
+  const glm::ivec2 least(glm::clamp(glm::floor(low) - edge, glm::vec2(0), size));
+  const glm::ivec2 most(glm::clamp(glm::ceil(high) + edge, glm::vec2(0), size));
+  return glm::ivec4(least, glm::max(most - least, 0));
+}
+
+}  // namespace piecemeal

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include <glm/vec4.hpp>
+
+#include "platform/desktop/render/frame.h"
+#include "platform/desktop/render/piece_pass.h"
+
+namespace piecemeal {
+
+/// The part of the picture that a frame has to draw. While the camera, the settings and all but a
+/// few pieces stay as they were, the picture of the frame before is still right wherever those
+/// pieces, their shades and their shadows reach neither then nor now, and need not be drawn there.
+class RepaintArea {
+ public:
+  /// Once a frame, after the pieces are prepared and their shadows cast, and told whether the
+  /// picture of the frame before is still there whole, whether this frame maps shadows and whether
+  /// the map lies where it lay. Returns the pixels to draw, as the least x and y of a rectangle of
+  /// the framebuffer and its width and height, or none for the whole picture.
+  std::optional<glm::ivec4> Find(const Frame& _frame, const PiecePass& _pieces, bool _pictureKept,
+                                 bool _mapsShadows, bool _mapUnmoved);
+
+ private:
+  /// The scene drawn last, without its pieces.
+  std::optional<Scene> last;
+  glm::ivec2 lastSize{};
+  bool lastMapsShadows = false;
+};
+
+}  // namespace piecemeal
