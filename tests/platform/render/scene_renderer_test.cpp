@@ -303,18 +303,22 @@ TEST_F(Renderer, ADraggedPieceLeavesNothingBehindWhereItWas) {
     ScenePiece& dragged = scene.pieces[300];
     for (int frame = 0; frame < 24; ++frame) view.Draw(scene);
 
-    // Lifted off its place first, which the kept shadows held, and then carried across the table.
+    // Lifted off its place first, which the kept shadows held, and then carried across the table,
+    // while a marker fades in and moves.
     const glm::vec3 start = dragged.position;
     for (int frame = 0; frame < 6; ++frame) {
-      dragged.position = start + glm::vec3(0.04F * static_cast<float>(frame), 0.03F, 0.1F);
+      const auto step = static_cast<float>(frame);
+      dragged.position = start + glm::vec3(0.04F * step, 0.03F, 0.1F);
+      scene.markers = {{.position = {0.3F - 0.02F * step, 0.1F, 0.06F}, .alpha = 0.2F * step}};
       view.Draw(scene);
     }
     const QImage carried = view.Capture(scene);
     OffscreenView fresh(VIEW);
     EXPECT_EQ(carried, fresh.Capture(scene));
 
-    // Put back, where it joins its neighbours again.
+    // Put back, where it joins its neighbours again, and the marker gone.
     dragged.position = start;
+    scene.markers.clear();
     view.Draw(scene);
     EXPECT_EQ(view.Capture(scene), fresh.Capture(scene));
   }

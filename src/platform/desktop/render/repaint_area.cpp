@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include <glm/common.hpp>
 
@@ -23,12 +24,57 @@ constexpr float SHADOW_MAP_SLACK = 1.2F;
 constexpr int EDGE_PIXELS = 2;
 /// Points nearer the camera than this are not projected.
 constexpr float NEAREST_DEPTH = 1e-4F;
+/// A marker's pin, its ring and the spot under it lie within so many of its sizes of its tip.
+constexpr float MARKER_REACH = 3;
 
-Scene WithoutPieces(const Scene& _scene) {
-  Scene rest = _scene;
-  rest.pieces.clear();
-  return rest;
-}
+/// The rectangle of pixels around the points that it is shown, unless one of them is behind the
+/// camera.
+class PixelBounds {
+ public:
+  explicit PixelBounds(const Frame& _frame) : frame(_frame) {}
+
+  void Include(glm::vec3 _point) {
+    const glm::vec4 clip = frame.toClip * glm::vec4(_point, 1);
+    if (!(clip.w > NEAREST_DEPTH)) {
+      behind = true;
+      return;
+    }
+    const glm::vec2 pixel = (glm::vec2(clip) / clip.w * 0.5F + 0.5F) * glm::vec2(frame.size);
+    low = glm::min(low, pixel);
+    high = glm::max(high, pixel);
+  }
+
+  /// The box between two corners.
+  void Include(glm::vec3 _low, glm::vec3 _high) {
+    for (const glm::vec3 corner : {glm::vec3(0, 0, 0),
+                                   {1, 0, 0},
+                                   {0, 1, 0},
+                                   {1, 1, 0},
+                                   {0, 0, 1},
+                                   {1, 0, 1},
+                                   {0, 1, 1},
+                                   {1, 1, 1}}) {
+      Include(glm::mix(_low, _high, corner));
+    }
+  }
+
+  /// The least x and y of the framebuffer's rectangle, and its width and height.
+  [[nodiscard]] std::optional<glm::ivec4> Rectangle() const {
+    if (behind) return std::nullopt;
+    if (low.x > high.x) return glm::ivec4(0);
+    const auto edge = static_cast<float>(EDGE_PIXELS);
+    const glm::vec2 size(frame.size);
+    const glm::ivec2 least(glm::clamp(glm::floor(low) - edge, glm::vec2(0), size));
+    const glm::ivec2 most(glm::clamp(glm::ceil(high) + edge, glm::vec2(0), size));
+    return glm::ivec4(least, glm::max(most - least, 0));
+  }
+
+ private:
+  const Frame& frame;
+  glm::vec2 low{std::numeric_limits<float>::max()};
+  glm::vec2 high{std::numeric_limits<float>::lowest()};
+  bool behind = false;
+};
 
 /// Texels of the shadow map, at most, to a cell.
 float ShadowTexelInCells(const Frame& _frame) {
@@ -51,10 +97,13 @@ std::optional<glm::ivec4> RepaintArea::Find(const Frame& _frame, const PiecePass
                                             bool _pictureKept, bool _mapsShadows,
                                             bool _mapUnmoved) {
   const Scene& scene = _frame.scene;
-  Scene rest = WithoutPieces(scene);
+  Scene rest = scene;
+  rest.pieces.clear();
+  std::vector<SceneMarker> markers = std::exchange(rest.markers, {});
   const bool comparable = _pictureKept && last && *last == rest && lastSize == _frame.size &&
                           lastMapsShadows == _mapsShadows && (!_mapsShadows || _mapUnmoved);
   last = std::move(rest);
+  std::swap(lastMarkers, markers);
   lastSize = _frame.size;
   lastMapsShadows = _mapsShadows;
   if (!comparable) return std::nullopt;
@@ -64,38 +113,32 @@ std::optional<glm::ivec4> RepaintArea::Find(const Frame& _frame, const PiecePass
   const std::optional<std::vector<PiecePass::Change>> changes = _pieces.Changes(margin);
   if (!changes) return std::nullopt;
 
+  PixelBounds bounds(_frame);
   // A piece's shadow falls along the light onto whatever lies below it, down to the table, and
   // the map of shadows is read along the light at every height up to the highest top. So all that
   // a piece may change lies in a slanted box that reaches from the table to that top.
   const float table = scene.tableLevel;
   const float highest = HighestTop(scene);
-  glm::vec2 low(std::numeric_limits<float>::max());
-  glm::vec2 high(std::numeric_limits<float>::lowest());
   for (const PiecePass::Change& change : *changes) {
     const float top = change.underside + scene.pieceThickness;
     const float ceiling = std::max(highest, top);
     for (const float along : {top - ceiling, top - table}) {
-      for (const float z : {table, ceiling}) {
-        for (const glm::vec2 corner : {glm::vec2(change.footprint.x, change.footprint.y),
-                                       {change.footprint.z, change.footprint.y},
-                                       {change.footprint.x, change.footprint.w},
-                                       {change.footprint.z, change.footprint.w}}) {
-          const glm::vec4 clip = _frame.toClip * glm::vec4(corner + SHADOW_SLOPE * along, z, 1);
-          if (!(clip.w > NEAREST_DEPTH)) return std::nullopt;
-          const glm::vec2 pixel = (glm::vec2(clip) / clip.w * 0.5F + 0.5F) * glm::vec2(_frame.size);
-          low = glm::min(low, pixel);
-          high = glm::max(high, pixel);
-        }
+      const glm::vec2 shift = SHADOW_SLOPE * along;
+      bounds.Include(glm::vec3(glm::vec2(change.footprint) + shift, table),
+                     glm::vec3(glm::vec2(change.footprint.z, change.footprint.w) + shift, ceiling));
+    }
+  }
+  if (markers != lastMarkers) {
+    for (const std::vector<SceneMarker>* some : {&markers, &lastMarkers}) {
+      for (const SceneMarker& marker : *some) {
+        const float reach = MARKER_REACH * marker.size;
+        bounds.Include(glm::vec3(glm::vec2(marker.position) - reach,
+                                 std::min(scene.board.level, marker.position.z - reach)),
+                       marker.position + reach);
       }
     }
   }
-  if (changes->empty()) return glm::ivec4(0);
-
-  const auto edge = static_cast<float>(EDGE_PIXELS);
-  const glm::vec2 size(_frame.size);
-  const glm::ivec2 least(glm::clamp(glm::floor(low) - edge, glm::vec2(0), size));
-  const glm::ivec2 most(glm::clamp(glm::ceil(high) + edge, glm::vec2(0), size));
-  return glm::ivec4(least, glm::max(most - least, 0));
+  return bounds.Rectangle();
 }
 
 }  // namespace piecemeal

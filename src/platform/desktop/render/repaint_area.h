@@ -10,8 +10,9 @@
 namespace piecemeal {
 
 /// The part of the picture that a frame has to draw. While the camera, the settings and all but a
-/// few pieces stay as they were, the picture of the frame before is still right wherever those
-/// pieces, their shades and their shadows reach neither then nor now, and need not be drawn there.
+/// few pieces and markers stay as they were, the picture of the frame before is still right
+/// wherever those pieces, their shades and their shadows, and those markers reach neither then nor
+/// now, and need not be drawn there.
 class RepaintArea {
  public:
   /// Once a frame, after the pieces are prepared and their shadows cast, and told whether the
@@ -22,8 +23,9 @@ class RepaintArea {
                                  bool _mapsShadows, bool _mapUnmoved);
 
  private:
-  /// The scene drawn last, without its pieces.
+  /// The scene drawn last, without its pieces and its markers, and its markers.
   std::optional<Scene> last;
+  std::vector<SceneMarker> lastMarkers;
   glm::ivec2 lastSize{};
   bool lastMapsShadows = false;
 };
