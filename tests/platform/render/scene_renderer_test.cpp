@@ -288,6 +288,8 @@ TEST_F(Renderer, ADraggedPieceLeavesNothingBehindWhereItWas) {
   };
   for (const auto& [name, graphics, simple, tilt] : CASES) {
     SCOPED_TRACE(name);
+    // Each with a view of its own, which has drawn nothing else before.
+    OffscreenView drawn(VIEW);
     Scene scene = SolvedScene(32, 24);
     scene.graphics = graphics;
     scene.simplePieces = simple;
@@ -301,7 +303,7 @@ TEST_F(Renderer, ADraggedPieceLeavesNothingBehindWhereItWas) {
       scene.pieces[i].position += glm::vec3(0.02F * static_cast<float>(i % 5), 0.5F, 0);
     }
     ScenePiece& dragged = scene.pieces[300];
-    for (int frame = 0; frame < 24; ++frame) view.Draw(scene);
+    for (int frame = 0; frame < 24; ++frame) drawn.Draw(scene);
 
     // Lifted off its place first, which the kept shadows held, and then carried across the table,
     // while a marker fades in and moves.
@@ -310,17 +312,17 @@ TEST_F(Renderer, ADraggedPieceLeavesNothingBehindWhereItWas) {
       const auto step = static_cast<float>(frame);
       dragged.position = start + glm::vec3(0.04F * step, 0.03F, 0.1F);
       scene.markers = {{.position = {0.3F - 0.02F * step, 0.1F, 0.06F}, .alpha = 0.2F * step}};
-      view.Draw(scene);
+      drawn.Draw(scene);
     }
-    const QImage carried = view.Capture(scene);
+    const QImage carried = drawn.Capture(scene);
     OffscreenView fresh(VIEW);
     EXPECT_EQ(carried, fresh.Capture(scene));
 
     // Put back, where it joins its neighbours again, and the marker gone.
     dragged.position = start;
     scene.markers.clear();
-    view.Draw(scene);
-    EXPECT_EQ(view.Capture(scene), fresh.Capture(scene));
+    drawn.Draw(scene);
+    EXPECT_EQ(drawn.Capture(scene), fresh.Capture(scene));
   }
 }
 
