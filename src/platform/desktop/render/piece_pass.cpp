@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 #include <ranges>
+#include <utility>
 
 #include <glm/geometric.hpp>
 
@@ -307,7 +308,7 @@ std::vector<PiecePass::CastRun> PiecePass::GatherCasts(const std::vector<Layer>&
   return runs;
 }
 
-void PiecePass::CastShadows(const Frame& _frame, const std::vector<Layer>& _layers,
+bool PiecePass::CastShadows(const Frame& _frame, const std::vector<Layer>& _layers,
                             ShadowMap& _shadowMap) {
   const Scene& scene = _frame.scene;
   const glm::mat4 toMap = _shadowMap.Fit(_frame);
@@ -335,11 +336,12 @@ void PiecePass::CastShadows(const Frame& _frame, const std::vector<Layer>& _laye
 
   const bool redrawStill = SortCasts(scene, _layers, _shadowMap);
   const bool fromStill = stillCount > 0;
+  const bool asBefore = fromStill == std::exchange(castFromStill, fromStill) && !redrawStill;
   if (!fromStill) {
     _shadowMap.Begin(false);
     for (const Layer& layer : _layers) cast(faces, layer.exposed, layer.level, false);
     _shadowMap.End();
-    return;
+    return asBefore;
   }
 
   casterVertices.clear();
@@ -355,6 +357,7 @@ void PiecePass::CastShadows(const Frame& _frame, const std::vector<Layer>& _laye
   _shadowMap.Begin(true);
   for (const CastRun& run : moving) cast(casters, run.quads, run.level, true);
   _shadowMap.End();
+  return asBefore;
 }
 
 void PiecePass::DrawGroundShade(const Frame& _frame, const Layer& _layer, bool _withShadow) {

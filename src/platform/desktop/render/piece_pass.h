@@ -47,8 +47,10 @@ class PiecePass {
   /// they are now, each so far around its outline. None when the scene has other pieces.
   [[nodiscard]] std::optional<std::vector<Change>> Changes(float _margin) const;
   /// Once a frame, after `Prepare`. The pieces that lie as they lay in the frame before go into the
-  /// map's still part, and while they stay so only the others are drawn again.
-  void CastShadows(const Frame& _frame, const std::vector<Layer>& _layers, ShadowMap& _shadowMap);
+  /// map's still part, and while they stay so only the others are drawn again. Returns whether the
+  /// map was made as in the frame before, from the same still part or without one, so that only
+  /// the shadows of the pieces drawn otherwise can differ.
+  bool CastShadows(const Frame& _frame, const std::vector<Layer>& _layers, ShadowMap& _shadowMap);
   /// Without a shadow map, the layer's shadows are painted under it.
   void Draw(const Frame& _frame, const Layer& _layer, const GlTexture& _picture,
             const ShadowMap* _shadowMap);
@@ -158,6 +160,8 @@ class PiecePass {
   /// For how many frames each shadow has been cast as in the frame before.
   std::vector<int> stillFrames;
   int stillCount = 0;
+  /// Whether the map was last made from the still part.
+  bool castFromStill = false;
   /// Frames since the still part was drawn, and frames to wait before it is drawn again.
   int stillAge = 0;
   int stillPause = 0;

@@ -95,13 +95,13 @@ float HighestTop(const Scene& _scene) {
 
 std::optional<glm::ivec4> RepaintArea::Find(const Frame& _frame, const PiecePass& _pieces,
                                             bool _pictureKept, bool _mapsShadows,
-                                            bool _mapUnmoved) {
+                                            bool _mapAsBefore) {
   const Scene& scene = _frame.scene;
   Scene rest = scene;
   rest.pieces.clear();
   std::vector<SceneMarker> markers = std::exchange(rest.markers, {});
   const bool comparable = _pictureKept && last && *last == rest && lastSize == _frame.size &&
-                          lastMapsShadows == _mapsShadows && (!_mapsShadows || _mapUnmoved);
+                          lastMapsShadows == _mapsShadows && (!_mapsShadows || _mapAsBefore);
   last = std::move(rest);
   std::swap(lastMarkers, markers);
   lastSize = _frame.size;

@@ -17,10 +17,11 @@ class RepaintArea {
  public:
   /// Once a frame, after the pieces are prepared and their shadows cast, and told whether the
   /// picture of the frame before is still there whole, whether this frame maps shadows and whether
-  /// the map lies where it lay. Returns the pixels to draw, as the least x and y of a rectangle of
+  /// the map lies where it lay and was made as it was, so that only the moved pieces' shadows in
+  /// it can differ. Returns the pixels to draw, as the least x and y of a rectangle of
   /// the framebuffer and its width and height, or none for the whole picture.
   std::optional<glm::ivec4> Find(const Frame& _frame, const PiecePass& _pieces, bool _pictureKept,
-                                 bool _mapsShadows, bool _mapUnmoved);
+                                 bool _mapsShadows, bool _mapAsBefore);
 
  private:
   /// The scene drawn last, without its pieces and its markers, and its markers.

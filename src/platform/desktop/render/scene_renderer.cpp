@@ -85,12 +85,13 @@ void SceneRenderer::Draw(const Scene& _scene, glm::ivec2 _size) {
 
   const std::vector<PiecePass::Layer> layers = passes->pieces.Prepare(frame);
   const bool mapsShadows = frame.preset.shadowMapSize > 0 && !layers.empty();
-  if (mapsShadows) passes->pieces.CastShadows(frame, layers, passes->shadowMap);
+  const bool mapAsBefore = mapsShadows &&
+                           passes->pieces.CastShadows(frame, layers, passes->shadowMap) &&
+                           passes->shadowMap.Unmoved();
 
   passes->lens.Begin(frame);
-  if (const std::optional<glm::ivec4> area =
-          passes->repaint.Find(frame, passes->pieces, passes->lens.Kept(), mapsShadows,
-                               mapsShadows && passes->shadowMap.Unmoved())) {
+  if (const std::optional<glm::ivec4> area = passes->repaint.Find(
+          frame, passes->pieces, passes->lens.Kept(), mapsShadows, mapAsBefore)) {
     gl.glEnable(GL_SCISSOR_TEST);
     gl.glScissor(area->x, area->y, area->z, area->w);
   }
