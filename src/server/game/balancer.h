@@ -17,9 +17,10 @@ struct BalancerLimits {
   double filled = 0.45;
   /// Two threads that together stay under this share one thread...
   double folded = 0.4;
-  /// ...once they have done so for this many rounds in a row. Spreading is at once, as delays
-  /// grow fast near a full thread; folding waits out a lull between bursts.
-  int foldAfter = 100;
+  /// ...once they have done so for this many rounds in a row: ten seconds at the game server's
+  /// twenty rounds a second. Spreading is at once, as delays grow fast near a full thread;
+  /// folding waits out a lull between bursts.
+  int foldAfter = 200;
 
   /// For a server whose games stay on the threads where they were put.
   static BalancerLimits Still() {

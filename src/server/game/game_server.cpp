@@ -27,9 +27,9 @@ constexpr size_t MAX_LINKS = 20'000;
 /// Also the most that one link gets handled before the others have their turn.
 constexpr size_t READ_SIZE = 16'384;
 constexpr std::chrono::milliseconds TEND_PERIOD{250};
-/// Often enough that a thread which grows too busy sheds games within a few of its turns' worth
-/// of delay, and seldom enough that each round measures thousands of events.
-constexpr std::chrono::milliseconds BALANCE_PERIOD{100};
+/// Often enough that a thread which grows too busy sheds games before its delays add up, and
+/// seldom enough that a round measures hundreds of events even at light load.
+constexpr std::chrono::milliseconds BALANCE_PERIOD{50};
 
 /// An event loop that can drop its pending work without being destroyed. Handlers of one loop hold
 /// links whose sockets belong to another, so every loop must drop its work before any goes away.

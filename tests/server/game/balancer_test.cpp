@@ -11,8 +11,8 @@ constexpr size_t THREADS = 8;
 /// its time, and a saturated thread gets through only its share of each game's work.
 class Relaying {
  public:
-  Relaying(std::vector<double> _costs, std::vector<size_t> _threads)
-      : costs(std::move(_costs)), threads(std::move(_threads)) {}
+  Relaying(std::vector<double> _costs, std::vector<size_t> _threads, BalancerLimits _limits = {})
+      : balancer(_limits), costs(std::move(_costs)), threads(std::move(_threads)) {}
 
   /// Returns the games that moved.
   size_t Round() {
@@ -99,7 +99,8 @@ TEST(Balancer, LeavesAThreadThatIsBusyWithOneGameAlone) {
 
 TEST(Balancer, MovesTheBusiestGamesToTheLeastBusyThreadWithRoom) {
   // Thread 0 carries two big games and small ones, thread 1 has room, thread 2 too little.
-  Relaying relaying({0.32, 0.28, 0.04, 0.04, 0.04, 0.1, 0.43}, {0, 0, 0, 0, 0, 1, 2});
+  Relaying relaying({0.32, 0.28, 0.04, 0.04, 0.04, 0.1, 0.43}, {0, 0, 0, 0, 0, 1, 2},
+                    {.busiest = 0.6, .filled = 0.45, .folded = 0.4, .foldAfter = 10});
   relaying.Round();
   EXPECT_THAT(relaying.threads, testing::ElementsAre(1, 0, 0, 0, 0, 1, 2));
   EXPECT_EQ(relaying.balancer.Gathering(), 2) << "the busiest with room";
