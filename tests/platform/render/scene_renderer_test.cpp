@@ -375,6 +375,42 @@ TEST_F(Renderer, KeptShadowsStayRightWhileTheViewPansAwayAndBack) {
   EXPECT_EQ(clearDifferencesFromAFreshView(), 0);
 }
 
+// What the pieces lying still keep from the table, the lamp's light and the room's, is drawn once
+// and kept, and looks as when it is painted afresh: from the first frame that keeps it, from a
+// tilted camera, over loose pieces, which lie a little above the mat, and while one slides.
+TEST_F(Renderer, KeptShadowsAndShadeLookAsPaintedWhileAPieceSlidesAndComesBack) {
+  for (const bool occlusion : {false, true}) {
+    SCOPED_TRACE(occlusion ? "with occlusion" : "without occlusion");
+    Scene scene = SolvedScene(32, 24);
+    scene.picture = PlainPicture(Qt::white);
+    scene.board.color = {1, 1, 1};
+    scene.graphics.ambientOcclusion = occlusion;
+    scene.camera.tilt = -30;
+    scene.camera.position = scene.camera.Forward() * -1.8F;
+    std::erase_if(scene.pieces,
+                  [](const ScenePiece& _piece) { return (_piece.column + _piece.row) % 2 != 0; });
+    for (ScenePiece& piece : scene.pieces) piece.placed = false;
+    OffscreenView kept(VIEW);
+    const auto clearDifferencesFromAFreshView = [&] {
+      OffscreenView fresh(VIEW);
+      return Differences(kept.Capture(scene), fresh.Capture(scene));
+    };
+    for (int frame = 0; frame < 24; ++frame) kept.Draw(scene);
+    EXPECT_EQ(clearDifferencesFromAFreshView(), 0);
+
+    ScenePiece& slid = scene.pieces[200];
+    const glm::vec3 start = slid.position;
+    for (int frame = 1; frame <= 6; ++frame) {
+      slid.position = start + glm::vec3(0.02F * static_cast<float>(frame), 0, 0);
+      kept.Draw(scene);
+    }
+    EXPECT_EQ(clearDifferencesFromAFreshView(), 0);
+    slid.position = start;
+    for (int frame = 0; frame < 24; ++frame) kept.Draw(scene);
+    EXPECT_EQ(clearDifferencesFromAFreshView(), 0);
+  }
+}
+
 TEST_F(Renderer, APieceWithoutAPositionIsLeftOut) {
   Scene scene = SolvedScene(4, 3);
   scene.pieces[5].position.z = std::numeric_limits<float>::quiet_NaN();

@@ -70,8 +70,11 @@ glm::mat4 ShadowMap::Fit(const Frame& _frame) {
   area = FitArea(_frame, sameSize ? before : glm::vec4());
   unmoved = sameSize && area == before;
   if (!sameSize) {
+    // Both canvases are made here, before the caller binds what it draws with: making a texture
+    // binds it in place of whatever the active unit held.
     map.emplace(gl, side);
-    still.reset();
+    still.emplace(gl, side);
+    stillDrawn = false;
   }
   return glm::ortho(area.x, area.z, area.y, area.w);
 }
@@ -86,7 +89,7 @@ void ShadowMap::Open(const Canvas& _canvas) {
 }
 
 void ShadowMap::BeginStill() {
-  if (!still) still.emplace(gl, map->texture.Size().x);
+  stillDrawn = true;
   overStill = false;
   stillArea = area;
   still->target.Bind();

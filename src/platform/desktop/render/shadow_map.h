@@ -26,7 +26,7 @@ class ShadowMap {
   /// then falls on the same texels too.
   [[nodiscard]] bool Unmoved() const { return unmoved; }
   /// Whether the still part was drawn where the map lies now.
-  [[nodiscard]] bool HoldsStill() const { return stillArea == area && still.has_value(); }
+  [[nodiscard]] bool HoldsStill() const { return stillArea == area && stillDrawn; }
 
   /// After `Fit`: empties the still part and directs drawing into it.
   void BeginStill();
@@ -61,6 +61,7 @@ class ShadowMap {
   /// The least x and y that the map covers, then the greatest.
   glm::vec4 area{};
   glm::vec4 stillArea{};
+  bool stillDrawn = false;
   bool unmoved = false;
   /// Whether the map holds the still part but for `touched`, a rectangle of texels from its least
   /// corner to its greatest, both included.
