@@ -270,7 +270,8 @@ TEST_F(Renderer, ALoosePieceOnTheMatStandsOutFromThePlacedOnesAtEveryQuality) {
 // The shadows of the pieces that lie still are drawn once and kept, and only those of the pieces
 // that move are drawn again; and while only a few pieces move, the picture is drawn again only
 // around them. What a dragged piece leaves behind, its shadow, its shades or the pieces that it
-// covered, must be gone, at every quality and through the lens.
+// covered, must be gone, at every quality and through the lens. The qualities follow each other in
+// one view, as when the app changes its quality during play.
 TEST_F(Renderer, ADraggedPieceLeavesNothingBehindWhereItWas) {
   const struct {
     const char* name;
@@ -288,8 +289,6 @@ TEST_F(Renderer, ADraggedPieceLeavesNothingBehindWhereItWas) {
   };
   for (const auto& [name, graphics, simple, tilt] : CASES) {
     SCOPED_TRACE(name);
-    // Each with a view of its own, which has drawn nothing else before.
-    OffscreenView drawn(VIEW);
     Scene scene = SolvedScene(32, 24);
     scene.graphics = graphics;
     scene.simplePieces = simple;
@@ -303,7 +302,7 @@ TEST_F(Renderer, ADraggedPieceLeavesNothingBehindWhereItWas) {
       scene.pieces[i].position += glm::vec3(0.02F * static_cast<float>(i % 5), 0.5F, 0);
     }
     ScenePiece& dragged = scene.pieces[300];
-    for (int frame = 0; frame < 24; ++frame) drawn.Draw(scene);
+    for (int frame = 0; frame < 24; ++frame) view.Draw(scene);
 
     // Lifted off its place first, which the kept shadows held, and then carried across the table,
     // while a marker fades in and moves.
@@ -312,17 +311,17 @@ TEST_F(Renderer, ADraggedPieceLeavesNothingBehindWhereItWas) {
       const auto step = static_cast<float>(frame);
       dragged.position = start + glm::vec3(0.04F * step, 0.03F, 0.1F);
       scene.markers = {{.position = {0.3F - 0.02F * step, 0.1F, 0.06F}, .alpha = 0.2F * step}};
-      drawn.Draw(scene);
+      view.Draw(scene);
     }
-    const QImage carried = drawn.Capture(scene);
+    const QImage carried = view.Capture(scene);
     OffscreenView fresh(VIEW);
     EXPECT_EQ(carried, fresh.Capture(scene));
 
     // Put back, where it joins its neighbours again, and the marker gone.
     dragged.position = start;
     scene.markers.clear();
-    drawn.Draw(scene);
-    EXPECT_EQ(drawn.Capture(scene), fresh.Capture(scene));
+    view.Draw(scene);
+    EXPECT_EQ(view.Capture(scene), fresh.Capture(scene));
   }
 }
 
