@@ -48,6 +48,9 @@ constexpr double LONGEST_SETTLING_SECONDS = 30;
 constexpr double REST_SECONDS = 1;
 constexpr float FINISHED_IMAGE_SCALE = 0.985F;
 constexpr float FINISHED_IMAGE_LEVEL = 0.08F;
+/// Frames drawn before a screenshot: enough for the renderer to keep what lies still, as it does
+/// for a table at rest.
+constexpr int SHOT_FRAMES = 8;
 
 double Since(Clock::time_point _start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - _start).count();
@@ -279,7 +282,7 @@ class Bench {
   }
 
   /// Writes what the table looks like at each rung into a folder: half solved, from close by over
-  /// the loose pieces and over the edge of the solved part, and the whole of it.
+  /// the loose pieces and over the edge of the solved part, as it opens, and the whole of it.
   void Screenshots(const QDir& _folder) {
     for (const QSize size : SIZES) {
       stage.Open(size);
@@ -295,13 +298,16 @@ class Bench {
         const glm::vec3 loose = Topmost().front()->position;
         const glm::vec3 edge = table.grid.PlaceToPiece({GRID.x * 2 / 3, GRID.y / 2})->position;
         const float near = table.camera.ClampZoomDistance(0) * 2;
+        // As the table opens, where the suite plays.
+        const float opening = table.camera.ZoomDistance();
         for (const auto& [name, spot, distance] :
              {std::tuple("loose", loose, near), std::tuple("edge", edge, near),
+              std::tuple("opening", glm::vec3(), opening),
               std::tuple("whole", glm::vec3(), TableCamera::MAX_CAMERA_ZOOM_DIST)}) {
           table.camera.ZoomTo(distance);
           table.camera.PositionCamera(spot);
           table.RunFor(1);
-          stage.Play(table, [](int _frame) { return _frame < 3; });
+          stage.Play(table, [](int _frame) { return _frame < SHOT_FRAMES; });
           stage.Grab().save(
               _folder.filePath(QString("%1-%2-rung%3.png").arg(name).arg(size.height()).arg(rung)));
         }
