@@ -49,7 +49,8 @@ class GameServer final : public GameControl {
   [[nodiscard]] const Presence& GetPresence() const { return presence; }
 
   /// Serves the game on relaying thread `_thread` from now on, as the server's balancer does when
-  /// it moves a game. Each link of the game follows after its next read. Any thread may call.
+  /// it moves a game. Each link of the game follows after its next read. Any thread may call. The
+  /// place of a game without members is forgotten within a balancing round or two.
   void PlaceGame(int _gameID, int _thread);
   /// How many links each relaying thread serves at the moment.
   [[nodiscard]] std::vector<size_t> LinksPerThread() const;

@@ -31,7 +31,6 @@ std::string Move(int _senderID, int _roomID, int _number) {
 class SeveralThreads : public testing::TestWithParam<std::chrono::microseconds> {
  protected:
   SeveralThreads() {
-    for (int room = 0; room < ROOMS; ++room) server.PlaceGame(FIRST_ROOM + room, room);
     for (int user = 1; user <= ROOMS * SEATS; ++user) {
       for (int room = FIRST_ROOM; room < FIRST_ROOM + ROOMS; ++room)
         directory.SetInstance(user, room, {.player = true});
@@ -39,7 +38,11 @@ class SeveralThreads : public testing::TestWithParam<std::chrono::microseconds> 
       EXPECT_TRUE(link.Connect(user, MemoryDirectory::Phone(user)));
       EXPECT_THAT(link.JoinGame(RoomOf(user)), testing::HasSubstr("members"));
     }
+    // The server forgets where an empty game was put, so the tables are placed once they have
+    // players, who follow at their next read: the ping of `Drain`, answered from the new thread.
+    for (int room = 0; room < ROOMS; ++room) server.PlaceGame(FIRST_ROOM + room, room);
     for (RawLink& link : links) link.Drain();
+    EXPECT_THAT(server.LinksPerThread(), ElementsAre(SEATS, SEATS, SEATS, SEATS));
   }
 
   static int RoomOf(int _userID) { return FIRST_ROOM + ((_userID - 1) / SEATS); }
