@@ -209,6 +209,10 @@ class GameServer::Loop {
     const std::scoped_lock lock(placementMutex);
     placement[_gameID] = _thread % shards.size();
   }
+  [[nodiscard]] size_t PlacedGames() const {
+    const std::shared_lock lock(placementMutex);
+    return placement.size();
+  }
   [[nodiscard]] std::vector<size_t> LinksPerThread() const {
     std::vector<size_t> counts;
     for (const auto& shard : shards) counts.push_back(shard->LinkCount());
@@ -237,7 +241,8 @@ class GameServer::Loop {
   /// On the first shard's thread. Measures each thread and each game over the time since the last
   /// call, and moves games where the balancer says. Links follow their game after their next read.
   void Balance(Clock::time_point _now) {
-    if (shards.size() < 2) return;
+    // Also with one thread, which has nothing to balance: what the round forgets and takes below
+    // would otherwise pile up for every game ever played.
     const double seconds = std::chrono::duration<double>(_now - lastBalance).count();
     lastBalance = _now;
     std::vector<ThreadLoad> loads(shards.size());
@@ -438,6 +443,8 @@ int GameServer::Port() const { return loop->Port(); }
 void GameServer::PlaceGame(int _gameID, int _thread) {
   loop->PlaceGame(_gameID, static_cast<size_t>(_thread));
 }
+
+size_t GameServer::PlacedGames() const { return loop->PlacedGames(); }
 
 std::vector<size_t> GameServer::LinksPerThread() const { return loop->LinksPerThread(); }
 

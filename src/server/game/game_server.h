@@ -52,6 +52,8 @@ class GameServer final : public GameControl {
   /// it moves a game. Each link of the game follows after its next read. Any thread may call. The
   /// place of a game without members is forgotten within a balancing round or two.
   void PlaceGame(int _gameID, int _thread);
+  /// How many games have a place on a relaying thread at the moment.
+  [[nodiscard]] size_t PlacedGames() const;
   /// How many links each relaying thread serves at the moment.
   [[nodiscard]] std::vector<size_t> LinksPerThread() const;
 

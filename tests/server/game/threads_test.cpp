@@ -1,5 +1,6 @@
 #include <deque>
 #include <numeric>
+#include <thread>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -141,6 +142,35 @@ TEST_P(SeveralThreads, ATableMovedToAnotherThreadMidStreamHearsEveryMoveOnceAndI
       EXPECT_THAT(event, testing::Not(testing::HasSubstr("move"))) << "a move came twice";
   }
   EXPECT_THAT(server.LinksPerThread(), ElementsAre(0, 2 * SEATS, SEATS, SEATS));
+}
+
+/// Waits, a few seconds at most, until the server has placed as many games as given.
+bool PlacesCome(const GameServer& _server, size_t _games) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (_server.PlacedGames() != _games && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return _server.PlacedGames() == _games;
+}
+
+class Places : public testing::TestWithParam<int> {};
+
+INSTANTIATE_TEST_SUITE_P(Threads, Places, testing::Values(1, ROOMS));
+
+TEST_P(Places, AGameIsForgottenOnceItsLastPlayerHasLeftIt) {
+  MemoryDirectory directory;
+  GameServer server({.threads = GetParam()}, directory);
+  std::deque<RawLink> links;
+  for (int user = 1; user <= 2; ++user) {
+    directory.SetInstance(user, FIRST_ROOM + user, {.player = true});
+    RawLink& link = links.emplace_back(server.Port());
+    ASSERT_TRUE(link.Connect(user, MemoryDirectory::Phone(user)));
+    link.JoinGame(FIRST_ROOM + user);
+  }
+  EXPECT_EQ(server.PlacedGames(), 2);
+  links.front().Send(R"({"command":"exit_game",})");
+  EXPECT_TRUE(PlacesCome(server, 1)) << "one left the game";
+  links.pop_back();
+  EXPECT_TRUE(PlacesCome(server, 0)) << "one closed the link";
 }
 
 }  // namespace
