@@ -97,12 +97,13 @@ TEST(Balancer, LeavesAThreadThatIsBusyWithOneGameAlone) {
   EXPECT_EQ(relaying.RunFor(10), 0);
 }
 
-TEST(Balancer, MovesTheBusiestGamesToTheLeastBusyThreadWithRoom) {
-  // Thread 0 carries two big games and small ones, thread 1 has room, thread 2 too little.
-  Relaying relaying({0.32, 0.28, 0.04, 0.04, 0.04, 0.1, 0.43}, {0, 0, 0, 0, 0, 1, 2},
+TEST(Balancer, ATooBusyThreadHandsItsBusiestGamesToTheLeastBusyWithRoomUntilItIsDownToFilled) {
+  // Thread 0 is too busy, threads 1 and 3 have room, thread 2 too little. Thread 0 is still more
+  // than filled after its first move, and by then thread 1 has no more room.
+  Relaying relaying({0.22, 0.2, 0.18, 0.1, 0.1, 0.43, 0.12}, {0, 0, 0, 0, 1, 2, 3},
                     {.busiest = 0.6, .filled = 0.45, .folded = 0.4, .foldAfter = 10});
   relaying.Round();
-  EXPECT_THAT(relaying.threads, testing::ElementsAre(1, 0, 0, 0, 0, 1, 2));
+  EXPECT_THAT(relaying.threads, testing::ElementsAre(1, 3, 0, 0, 1, 2, 3));
   EXPECT_EQ(relaying.balancer.Gathering(), 2) << "the busiest with room";
 }
 
