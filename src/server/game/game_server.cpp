@@ -5,6 +5,7 @@
 #include <optional>
 #include <shared_mutex>
 #include <thread>
+#include <unordered_set>
 
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -259,20 +260,44 @@ class GameServer::Loop {
     for (const auto& shard : shards) {
       for (const auto& [gameID, done] : shard->GetSwitchboard().TakeWork()) work[gameID] += done;
     }
-    std::vector<GameMove> moves;
+    // Every read on every thread looks its game up in the placement, so the lock is held
+    // exclusively only to forget games and to apply moves, never while the rooms are searched or
+    // the balancer plans.
+    std::vector<std::pair<int, size_t>> placed;
     {
-      // A game that nobody plays any more needs no place.
+      const std::shared_lock lock(placementMutex);
+      placed.assign(placement.begin(), placement.end());
+    }
+    std::vector<int> empty;
+    {
+      const std::shared_lock rooms(commons.mutex);
+      for (const auto& [gameID, thread] : placed) {
+        if (commons.lobby.Game(gameID).empty()) empty.push_back(gameID);
+      }
+    }
+    if (!empty.empty()) {
+      // Looked at again with both locks held, since a player may have joined meanwhile.
       const std::shared_lock rooms(commons.mutex);
       const std::scoped_lock lock(placementMutex);
-      std::erase_if(placement,
-                    [&](const auto& _entry) { return commons.lobby.Game(_entry.first).empty(); });
-      for (const auto& [gameID, thread] : placement) {
-        const auto found = work.find(gameID);
-        loads[thread].games.push_back(
-            {gameID, found == work.end() ? 0.0 : static_cast<double>(found->second)});
+      for (const int gameID : empty) {
+        if (commons.lobby.Game(gameID).empty()) placement.erase(gameID);
       }
-      moves = balancer.Plan(loads);
-      for (const GameMove& move : moves) placement[move.gameID] = move.to;
+    }
+    const std::unordered_set<int> forgotten(empty.begin(), empty.end());
+    for (const auto& [gameID, thread] : placed) {
+      if (forgotten.contains(gameID)) continue;
+      const auto found = work.find(gameID);
+      loads[thread].games.push_back(
+          {gameID, found == work.end() ? 0.0 : static_cast<double>(found->second)});
+    }
+    const std::vector<GameMove> moves = balancer.Plan(loads);
+    {
+      const std::scoped_lock lock(placementMutex);
+      for (const GameMove& move : moves) {
+        // A game forgotten meanwhile is placed afresh where the load is gathered.
+        if (const auto found = placement.find(move.gameID); found != placement.end())
+          found->second = move.to;
+      }
       gathering = balancer.Gathering();
     }
     if (moves.empty()) return;
