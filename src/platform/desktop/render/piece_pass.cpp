@@ -354,6 +354,10 @@ bool PiecePass::CastShadows(const Frame& _frame, const std::vector<Layer>& _laye
     for (const CastRun& run : still) cast(casters, run.quads, run.level, false);
     _shadowMap.End();
   }
+  if (moving.empty()) {
+    _shadowMap.ShowStill();
+    return asBefore;
+  }
   _shadowMap.Begin(true);
   for (const CastRun& run : moving) cast(casters, run.quads, run.level, true);
   _shadowMap.End();

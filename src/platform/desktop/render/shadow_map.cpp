@@ -99,6 +99,7 @@ void ShadowMap::BeginStill() {
 }
 
 void ShadowMap::Begin(bool _fromStill) {
+  showsStill = false;
   map->target.Bind();
   const int side = map->texture.Size().x;
   if (_fromStill && HoldsStill()) {
@@ -121,6 +122,9 @@ void ShadowMap::Begin(bool _fromStill) {
   Open(*map);
 }
 
+// The map keeps what was last drawn over the still part, and `touched` still tells where.
+void ShadowMap::ShowStill() { showsStill = true; }
+
 void ShadowMap::Touch(glm::vec4 _area) {
   const int side = map->texture.Size().x;
   const glm::vec2 scale = static_cast<float>(side) / glm::vec2(area.z - area.x, area.w - area.y);
@@ -139,7 +143,7 @@ void ShadowMap::End() {
 
 void ShadowMap::Apply(GlProgram& _program, const Frame& _frame) const {
   if (!map) return;
-  map->texture.Bind(TEXTURE_UNIT, GlTexture::Filter::LINEAR);
+  (showsStill ? still : map)->texture.Bind(TEXTURE_UNIT, GlTexture::Filter::LINEAR);
   _program.Set("uShadowMap", TEXTURE_UNIT)
       .Set("uShadowArea", area)
       .Set("uShadowSlope", glm::vec3(SHADOW_SLOPE, _frame.scene.tableLevel))

@@ -33,6 +33,9 @@ class ShadowMap {
   /// After `Fit`: directs drawing into the map, which starts with the still part if `_fromStill`,
   /// and empty otherwise.
   void Begin(bool _fromStill);
+  /// After `Fit`, instead of `Begin`, when nothing is to be drawn over the still part: the still
+  /// part serves as the map, which spares copying it.
+  void ShowStill();
   /// While drawing over the still part: notes a rectangle of the table's plane that is drawn on,
   /// as its least x and y and then its greatest, so that the next frame restores only that much.
   void Touch(glm::vec4 _area);
@@ -66,6 +69,7 @@ class ShadowMap {
   /// Whether the map holds the still part but for `touched`, a rectangle of texels from its least
   /// corner to its greatest, both included.
   bool overStill = false;
+  bool showsStill = false;
   glm::ivec4 touched{};
 };
 
