@@ -11,12 +11,12 @@ namespace piecemeal::server {
 /// Where a relaying thread's load turns from enough to too much, as shares of its time at work.
 struct BalancerLimits {
   /// A thread busier than this hands games to others...
-  double busiest = 0.6;
+  double busiest = 0.4;
   /// ...until it is down to this, and a thread takes games only up to this. The gap keeps a game
   /// from going back and forth.
-  double filled = 0.45;
+  double filled = 0.3;
   /// Two threads that together stay under this share one thread...
-  double folded = 0.4;
+  double folded = 0.25;
   /// ...once they have done so for this many rounds in a row: ten seconds at the game server's
   /// twenty rounds a second. Spreading is at once, as delays grow fast near a full thread;
   /// folding waits out a lull between bursts.

@@ -57,8 +57,8 @@ std::vector<size_t> RoundRobin(size_t _games) {
 const BalancerLimits LIMITS;
 
 TEST(Balancer, GathersALightLoadOntoOneThreadOnceItHasStayedLight) {
-  // A quarter of a thread's time in all, spread as games were spread by their numbers.
-  Relaying relaying(std::vector<double>(125, 0.002), RoundRobin(125));
+  // A fifth of a thread's time in all, spread as games were spread by their numbers.
+  Relaying relaying(std::vector<double>(125, 0.0016), RoundRobin(125));
   EXPECT_EQ(relaying.RunFor(LIMITS.foldAfter - 1), 0) << "a lull is no reason to fold";
   relaying.RunFor(2);
   EXPECT_EQ(relaying.ThreadsInUse(), 1);
@@ -75,8 +75,8 @@ struct Spreading {
 class Spreads : public testing::TestWithParam<Spreading> {};
 
 INSTANTIATE_TEST_SUITE_P(Loads, Spreads,
-                         testing::Values(Spreading{"just over the limit", 0.65, 2},
-                                         Spreading{"twice what a thread can", 2.0, 6},
+                         testing::Values(Spreading{"just over the limit", 0.65, 3},
+                                         Spreading{"twice what a thread can", 2.0, 7},
                                          Spreading{"more than all threads can", 12.0, 8}),
                          [](const auto& _info) { return std::to_string(_info.index); });
 
