@@ -6,9 +6,11 @@
 #include <QProcess>
 #include <QQuickWindow>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <ranges>
+#include <span>
 #include <stdexcept>
 
 #include "base/log.h"
@@ -40,6 +42,10 @@ constexpr int RUNGS = 7;
 /// Frames of one activity: more at the quality that the app starts with, where the goals are.
 constexpr int FRAMES_AT_START = 36;
 constexpr int FRAMES_ON_THE_LADDER = 10;
+/// Table frames drawn as the table opens, before anything is measured. The rasteriser builds its
+/// programs for the first frames that need them, so these cost many times what later frames do; a
+/// player meets them once, when the table opens, and not while playing.
+constexpr int OPENING_FRAMES = 12;
 /// Before and after each activity.
 constexpr int FLOOR_FRAMES = 5;
 constexpr double IDLE_SECONDS = 2;
@@ -336,16 +342,26 @@ class Bench {
       play.processorMilliseconds += measured.processorMilliseconds;
     };
 
-    Reset(table, _size, _rung, picture);
-    report("pan", [&] {
-      return stage.Play(table, [&](int _frame) {
-        // Back and forth, so that the view stays over the pieces.
-        const bool right = _frame / (frames / 2) % 2 == 0;
+    // Back and forth, so that the view stays over the pieces.
+    const auto panning = [&](int _frames) {
+      return [&, _frames](int _frame) {
+        const bool right = _frame / (_frames / 2) % 2 == 0;
         table.app.input.SetKey(Key::D, right);
         table.app.input.SetKey(Key::A, !right);
-        return upTo(_frame);
-      });
-    });
+        return _frame < _frames;
+      };
+    };
+    Reset(table, _size, _rung, picture);
+    if (start) {
+      const Activity opening = stage.Play(table, panning(OPENING_FRAMES));
+      table.app.input.ReleaseAll();
+      if (opening.costs.size() > 1) {
+        _figures.emplace_back(name + "opening_first_cost_ms", opening.costs.front());
+        _figures.emplace_back(name + "opening_cost_max_after_first_ms",
+                              *std::ranges::max_element(std::span(opening.costs).subspan(1)));
+      }
+    }
+    report("pan", [&] { return stage.Play(table, panning(frames)); });
     table.app.input.ReleaseAll();
 
     PickUpALoosePiece();
