@@ -294,7 +294,8 @@ class GameServer::Loop {
     {
       const std::scoped_lock lock(placementMutex);
       for (const GameMove& move : moves) {
-        // A game forgotten meanwhile is placed afresh where the load is gathered.
+        // Only this round forgets games, and it plans none of those, so each game planned is still
+        // placed; the look-up keeps a move from ever giving a place to a game without one.
         if (const auto found = placement.find(move.gameID); found != placement.end())
           found->second = move.to;
       }

@@ -75,7 +75,7 @@ struct Spreading {
 class Spreads : public testing::TestWithParam<Spreading> {};
 
 INSTANTIATE_TEST_SUITE_P(Loads, Spreads,
-                         testing::Values(Spreading{"just over the limit", 0.65, 3},
+                         testing::Values(Spreading{"just over the limit", 0.45, 2},
                                          Spreading{"twice what a thread can", 2.0, 7},
                                          Spreading{"more than all threads can", 12.0, 8}),
                          [](const auto& _info) { return std::to_string(_info.index); });
