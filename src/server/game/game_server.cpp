@@ -5,7 +5,6 @@
 #include <optional>
 #include <shared_mutex>
 #include <thread>
-#include <unordered_set>
 
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -268,11 +267,18 @@ class GameServer::Loop {
       const std::shared_lock lock(placementMutex);
       placed.assign(placement.begin(), placement.end());
     }
+    // A game that nobody plays any more needs no place, and is left out of the round.
     std::vector<int> empty;
     {
       const std::shared_lock rooms(commons.mutex);
       for (const auto& [gameID, thread] : placed) {
-        if (commons.lobby.Game(gameID).empty()) empty.push_back(gameID);
+        if (commons.lobby.Game(gameID).empty()) {
+          empty.push_back(gameID);
+          continue;
+        }
+        const auto found = work.find(gameID);
+        loads[thread].games.push_back(
+            {gameID, found == work.end() ? 0.0 : static_cast<double>(found->second)});
       }
     }
     if (!empty.empty()) {
@@ -282,13 +288,6 @@ class GameServer::Loop {
       for (const int gameID : empty) {
         if (commons.lobby.Game(gameID).empty()) placement.erase(gameID);
       }
-    }
-    const std::unordered_set<int> forgotten(empty.begin(), empty.end());
-    for (const auto& [gameID, thread] : placed) {
-      if (forgotten.contains(gameID)) continue;
-      const auto found = work.find(gameID);
-      loads[thread].games.push_back(
-          {gameID, found == work.end() ? 0.0 : static_cast<double>(found->second)});
     }
     const std::vector<GameMove> moves = balancer.Plan(loads);
     {
