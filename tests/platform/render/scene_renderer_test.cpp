@@ -374,37 +374,6 @@ TEST_F(Renderer, KeptShadowsStayRightWhileTheViewPansAwayAndBack) {
   EXPECT_EQ(clearDifferencesFromAFreshView(), 0);
 }
 
-// Pieces that come into view as it pans join the kept shadows at once, and look as painted: while
-// another piece moves, so that the map is put back from the kept part but for where that piece was,
-// and once nothing moves, so that the kept part is the map.
-TEST_F(Renderer, PiecesThatComeIntoViewJoinTheKeptShadowsAsTheyArePainted) {
-  Scene scene = SolvedScene(32, 24);
-  scene.picture = PlainPicture(Qt::white);
-  scene.board.color = {1, 1, 1};
-  std::erase_if(scene.pieces,
-                [](const ScenePiece& _piece) { return (_piece.column + _piece.row) % 2 != 0; });
-  scene.camera.position.z *= 0.5F;
-  ScenePiece& wiggled = scene.pieces[200];
-  const glm::vec3 start = wiggled.position;
-  const auto differencesFromAFreshView = [&] {
-    OffscreenView fresh(VIEW);
-    return Differences(view.Capture(scene), fresh.Capture(scene));
-  };
-  for (int frame = 0; frame < 24; ++frame) view.Draw(scene);
-  for (int frame = 0; frame < 8; ++frame) {
-    scene.camera.position.x -= 0.012F;
-    wiggled.position = start + glm::vec3(0, 0, (frame % 2 + 1) * 2 * scene.pieceThickness);
-    view.Draw(scene);
-    EXPECT_EQ(differencesFromAFreshView(), 0) << frame;
-  }
-  wiggled.position = start;
-  for (int frame = 0; frame < 8; ++frame) {
-    scene.camera.position.x += 0.01F;
-    view.Draw(scene);
-  }
-  EXPECT_EQ(differencesFromAFreshView(), 0);
-}
-
 // What the pieces lying still keep from the table, the lamp's light and the room's, is drawn once
 // and kept, and looks as when it is painted afresh: from the first frame that keeps it, from a
 // tilted camera, over loose pieces, which lie a little above the mat, and while one slides.

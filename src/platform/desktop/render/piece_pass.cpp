@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <limits>
 #include <ranges>
 #include <utility>
@@ -235,42 +234,22 @@ bool PiecePass::SortCasts(const Scene& _scene, const std::vector<Layer>& _layers
       _shadowMap.Unmoved() || _scene.graphics.shadowProjection == ShadowProjection::STABLE_FIT;
   const bool comparable = steady && lastCasts.size() == pieces;
   stillFrames.resize(pieces);
-  sceneStillFrames.resize(pieces);
-  const bool sameScene = lastPieces.size() == pieces;
   for (std::size_t piece = 0; piece < pieces; ++piece) {
-    const bool unmoved = sameScene && lastPieces[piece] == _scene.pieces[piece];
-    sceneStillFrames[piece] = unmoved ? sceneStillFrames[piece] + 1 : 0;
     const bool unchanged = comparable && casts[piece].present && casts[piece] == lastCasts[piece];
-    // One that comes into view as the view pans counts as still for as long as it has lain so.
-    const bool entered = comparable && casts[piece].present && !lastCasts[piece].present;
-    stillFrames[piece] =
-        unchanged ? stillFrames[piece] + 1 : (entered ? sceneStillFrames[piece] : 0);
+    stillFrames[piece] = unchanged ? stillFrames[piece] + 1 : 0;
   }
-  lastPieces = _scene.pieces;
 
   // A piece that has left the view keeps its shadow in the still part while it has not moved:
-  // that shadow lies out of view too. One in view that casts none, now that neighbours enclose it,
-  // must leave the part.
+  // that shadow lies out of view too.
   const auto holds = [&](std::size_t _piece) {
     const Cast& still = stillCasts[_piece];
     return !still.present || still == casts[_piece] ||
-           (looks[_piece].runs == 0 && stillPieces[_piece] == _scene.pieces[_piece]);
+           (!casts[_piece].present && stillPieces[_piece] == _scene.pieces[_piece]);
   };
   const bool sameCasters = stillCount > 0 && stillCasts.size() == pieces &&
                            std::ranges::all_of(std::views::iota(std::size_t{0}, pieces), holds);
-  anyJoining = false;
   if (sameCasters && _shadowMap.HoldsStill()) {
     ++stillAge;
-    // Pieces that come into view as it pans, or that have come to rest, are added to the part.
-    joining.assign(pieces, false);
-    for (std::size_t piece = 0; piece < pieces; ++piece) {
-      if (stillFrames[piece] < STILL_FRAMES || stillCasts[piece].present) continue;
-      joining[piece] = true;
-      anyJoining = true;
-      stillCasts[piece] = casts[piece];
-      stillPieces[piece] = _scene.pieces[piece];
-      ++stillCount;
-    }
     return false;
   }
   // Only a change among the pieces tells of a sort; a map that has moved on is just redrawn.
@@ -314,12 +293,12 @@ glm::vec4 PiecePass::Footprint(const Instance& _instance, float _margin) {
 }
 
 std::vector<PiecePass::CastRun> PiecePass::GatherCasts(const std::vector<Layer>& _layers,
-                                                       const std::function<bool(int)>& _takes) {
+                                                       bool _still) {
   std::vector<CastRun> runs;
   for (const Layer& layer : _layers) {
     const auto first = static_cast<int>(casterVertices.size() / GlQuads::CORNERS);
     for (int quad = layer.exposed.first; quad < layer.exposed.first + layer.exposed.count; ++quad) {
-      if (!_takes(faceOwners[quad])) continue;
+      if (stillCasts[faceOwners[quad]].present != _still) continue;
       const auto corners = faceVertices.begin() + quad * GlQuads::CORNERS;
       casterVertices.insert(casterVertices.end(), corners, corners + GlQuads::CORNERS);
     }
@@ -366,25 +345,14 @@ bool PiecePass::CastShadows(const Frame& _frame, const std::vector<Layer>& _laye
   }
 
   casterVertices.clear();
-  const auto inStill = [&](int _piece) { return stillCasts[_piece].present; };
-  const auto joins = [&](int _piece) { return static_cast<bool>(joining[_piece]); };
-  const std::vector<CastRun> still = redrawStill  ? GatherCasts(_layers, inStill)
-                                     : anyJoining ? GatherCasts(_layers, joins)
-                                                  : std::vector<CastRun>();
-  const std::vector<CastRun> moving =
-      GatherCasts(_layers, [&](int _piece) { return !inStill(_piece); });
+  const std::vector<CastRun> still =
+      redrawStill ? GatherCasts(_layers, true) : std::vector<CastRun>();
+  const std::vector<CastRun> moving = GatherCasts(_layers, false);
   casters.Fill(std::as_bytes(std::span(casterVertices)));
   if (redrawStill) {
     _shadowMap.BeginStill();
     for (const CastRun& run : still) cast(casters, run.quads, run.level, false);
     _shadowMap.End();
-  }
-  if (anyJoining) {
-    for (const bool toPart : {true, false}) {
-      _shadowMap.AddToStill(toPart);
-      for (const CastRun& run : still) cast(casters, run.quads, run.level, false);
-      _shadowMap.End();
-    }
   }
   if (moving.empty()) {
     _shadowMap.ShowStill();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -122,17 +121,14 @@ class PiecePass {
   GlRun AppendFaces(const Scene& _scene, const std::vector<VisiblePiece>& _pieces, float _level,
                     int _run);
   /// Sorts the casters of this frame into those of the still part and the others, and returns
-  /// whether the still part must be drawn afresh. If not, it may note in `joining` casters that
-  /// have come to lie still, which are then added to it.
+  /// whether the still part must be drawn afresh.
   bool SortCasts(const Scene& _scene, const std::vector<Layer>& _layers,
                  const ShadowMap& _shadowMap);
   /// The rectangle of the table's plane that a face or its silhouette covers, so far outside the
   /// shape's bounds.
   static glm::vec4 Footprint(const Instance& _instance, float _margin);
-  /// Copies the casters for which `_takes` holds, as told by their pieces' index in the scene, into
-  /// `casterVertices`, layer by layer.
-  std::vector<CastRun> GatherCasts(const std::vector<Layer>& _layers,
-                                   const std::function<bool(int)>& _takes);
+  /// Copies the casters of one part into `casterVertices`, layer by layer.
+  std::vector<CastRun> GatherCasts(const std::vector<Layer>& _layers, bool _still);
   void AppendWalls(const Frame& _frame, std::vector<VisiblePiece>& _exposed, Layer& _layer);
   void DrawSilhouettes(const GlQuads& _quads, GlRun _run, const Silhouette& _silhouette);
   void DrawGroundShade(const Frame& _frame, const Layer& _layer, bool _withShadow);
@@ -161,15 +157,9 @@ class PiecePass {
   std::vector<Cast> casts;
   /// The pieces of the still part as they lay when it was drawn.
   std::vector<ScenePiece> stillPieces;
-  /// For how many frames each shadow has been cast as in the frame before, and each piece has lain
-  /// as in the frame before, with the pieces of the frame before.
+  /// For how many frames each shadow has been cast as in the frame before.
   std::vector<int> stillFrames;
-  std::vector<int> sceneStillFrames;
-  std::vector<ScenePiece> lastPieces;
   int stillCount = 0;
-  /// By the index in the scene of their pieces: the casters that join the still part this frame.
-  std::vector<bool> joining;
-  bool anyJoining = false;
   /// Whether the map was last made from the still part.
   bool castFromStill = false;
   /// Frames since the still part was drawn, and frames to wait before it is drawn again.

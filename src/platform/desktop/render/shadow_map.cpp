@@ -98,13 +98,6 @@ void ShadowMap::BeginStill() {
   Open(*still);
 }
 
-// With the same added to both, the map still holds the part but for `touched`.
-void ShadowMap::AddToStill(bool _toPart) {
-  const Canvas& canvas = _toPart ? *still : *map;
-  canvas.target.Bind();
-  Open(canvas);
-}
-
 void ShadowMap::Begin(bool _fromStill) {
   showsStill = false;
   map->target.Bind();

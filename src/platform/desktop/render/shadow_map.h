@@ -30,9 +30,6 @@ class ShadowMap {
 
   /// After `Fit`: empties the still part and directs drawing into it.
   void BeginStill();
-  /// After `Fit`, while it holds the still part: directs drawing over what the part holds, or over
-  /// the map's copy of it. What is added to the part must be added to both.
-  void AddToStill(bool _toPart);
   /// After `Fit`: directs drawing into the map, which starts with the still part if `_fromStill`,
   /// and empty otherwise.
   void Begin(bool _fromStill);
