@@ -2,6 +2,7 @@
 
 #include <QOpenGLContext>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/desktop/render/lens_pass.h"
 #include "platform/desktop/render/piece_pass.h"
@@ -12,6 +13,12 @@
 
 namespace piecemeal {
 namespace {
+
+/// A software rasteriser's threads fill in what they are handed while this thread sets up what
+/// follows, which there costs about as much as the filling. So the table is handed over first, then
+/// the layers that hold this share of the pieces' faces, and then the rest. More parts cost more
+/// than they gain.
+constexpr float FIRST_PART_OF_THE_PIECES = 0.4F;
 
 /// The context is shared with the user interface, which leaves it in any state.
 Gl& ResetState(Gl& _gl) {
@@ -51,13 +58,28 @@ void SceneRenderer::Passes::DrawTable(const Frame& _frame,
                                       const ShadowMap* _shadows) {
   const Scene& scene = _frame.scene;
   const GlTexture* photograph = picture.Show(scene.picture);
+  const auto faces = [](const PiecePass::Layer& _layer) {
+    return _layer.cutOut.count + _layer.tiled.count;
+  };
+  int left = 0;
+  for (const PiecePass::Layer& layer : _layers) left += faces(layer);
+  const int firstPart =
+      static_cast<int>(std::ceil(static_cast<float>(left) * FIRST_PART_OF_THE_PIECES));
+  int drawn = 0;
+  bool handedOver = false;
   const auto drawLayers = [&](std::span<const PiecePass::Layer> _some) {
     if (photograph == nullptr) return;
-    for (const PiecePass::Layer& layer : _some) pieces.Draw(_frame, layer, *photograph, _shadows);
+    for (const PiecePass::Layer& layer : _some) {
+      pieces.Draw(_frame, layer, *photograph, _shadows);
+      drawn += faces(layer);
+      if (!handedOver && drawn >= firstPart && drawn < left) {
+        gl.glFlush();
+        handedOver = true;
+      }
+    }
   };
 
   surface.Draw(_frame, _shadows);
-  // Lets a software rasteriser's threads fill in the table while this one sets the pieces up.
   gl.glFlush();
   if (scene.box) {
     const float lid = scene.box->position.z + SceneBox::SIZE.z * scene.box->scale;
