@@ -14,10 +14,11 @@
 namespace piecemeal {
 namespace {
 
-/// A software rasteriser's threads fill in what they are handed while this thread sets up what
-/// follows, which there costs about as much as the filling. So the table is handed over first, then
-/// the layers that hold this share of the pieces' faces, and then the rest. More parts cost more
-/// than they gain.
+/// A software rasteriser hands its threads nothing until it is flushed, and sets up every draw on
+/// this thread, which takes about half of a pan's frame at 1280 × 720. So the table is flushed
+/// before the pieces are set up, and the pieces in two parts: the layers up to the one that brings
+/// their faces to this share, and then the rest. The lower layers are filled in while the upper
+/// ones are set up. A flush after every layer, or three or four parts, gained nothing more.
 constexpr float FIRST_PART_OF_THE_PIECES = 0.4F;
 
 /// The context is shared with the user interface, which leaves it in any state.
@@ -61,10 +62,10 @@ void SceneRenderer::Passes::DrawTable(const Frame& _frame,
   const auto faces = [](const PiecePass::Layer& _layer) {
     return _layer.cutOut.count + _layer.tiled.count;
   };
-  int left = 0;
-  for (const PiecePass::Layer& layer : _layers) left += faces(layer);
+  int total = 0;
+  for (const PiecePass::Layer& layer : _layers) total += faces(layer);
   const int firstPart =
-      static_cast<int>(std::ceil(static_cast<float>(left) * FIRST_PART_OF_THE_PIECES));
+      static_cast<int>(std::ceil(static_cast<float>(total) * FIRST_PART_OF_THE_PIECES));
   int drawn = 0;
   bool handedOver = false;
   const auto drawLayers = [&](std::span<const PiecePass::Layer> _some) {
@@ -72,7 +73,7 @@ void SceneRenderer::Passes::DrawTable(const Frame& _frame,
     for (const PiecePass::Layer& layer : _some) {
       pieces.Draw(_frame, layer, *photograph, _shadows);
       drawn += faces(layer);
-      if (!handedOver && drawn >= firstPart && drawn < left) {
+      if (!handedOver && drawn >= firstPart && drawn < total) {
         gl.glFlush();
         handedOver = true;
       }
@@ -80,6 +81,7 @@ void SceneRenderer::Passes::DrawTable(const Frame& _frame,
   };
 
   surface.Draw(_frame, _shadows);
+  // Hands the table to the rasteriser's threads before the pieces are set up.
   gl.glFlush();
   if (scene.box) {
     const float lid = scene.box->position.z + SceneBox::SIZE.z * scene.box->scale;
