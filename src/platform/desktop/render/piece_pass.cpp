@@ -210,6 +210,31 @@ std::optional<std::vector<PiecePass::Change>> PiecePass::Changes(float _margin) 
   return changes;
 }
 
+void PiecePass::Cull(std::vector<Layer>& _layers, float _margin,
+                     const std::function<bool(const Change&)>& _reaches) {
+  drawnFaceVertices.clear();
+  for (Layer& layer : _layers) {
+    const auto keep = [&](GlRun _run) {
+      const auto first = static_cast<int>(drawnFaceVertices.size() / GlQuads::CORNERS);
+      for (int quad = _run.first; quad < _run.first + _run.count; ++quad) {
+        const auto corners = faceVertices.begin() + quad * GlQuads::CORNERS;
+        const Instance& instance = *corners;
+        if (!_reaches({Footprint(instance, _margin), std::max(instance.position.z, layer.level)}))
+          continue;
+        drawnFaceVertices.insert(drawnFaceVertices.end(), corners, corners + GlQuads::CORNERS);
+      }
+      return GlRun{first, static_cast<int>(drawnFaceVertices.size() / GlQuads::CORNERS) - first};
+    };
+    // The bordering faces follow the exposed ones.
+    const GlRun exposed = layer.exposed;
+    const GlRun bordering{exposed.first + exposed.count, layer.cutOut.count - exposed.count};
+    layer.exposed = keep(exposed);
+    layer.cutOut = {layer.exposed.first, layer.exposed.count + keep(bordering).count};
+    layer.tiled = keep(layer.tiled);
+  }
+  faces.Fill(std::as_bytes(std::span(drawnFaceVertices)));
+}
+
 void PiecePass::DrawSilhouettes(const GlQuads& _quads, GlRun _run, const Silhouette& _silhouette) {
   UseWithMask(silhouette)
       .Set("uToClip", _silhouette.toClip)

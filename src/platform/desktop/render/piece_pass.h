@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -46,6 +47,13 @@ class PiecePass {
   /// After `Prepare`: the pieces drawn otherwise than in the frame before, as they were then and as
   /// they are now, each so far around its outline. None when the scene has other pieces.
   [[nodiscard]] std::optional<std::vector<Change>> Changes(float _margin) const;
+  /// After `CastShadows`, when only part of the picture is drawn: leaves out of the layers the
+  /// faces of the pieces that cannot show in it, as `_reaches` tells of each, given as `Changes`
+  /// gives them, so far around its outline. A software rasteriser takes longer to set up the draws
+  /// of all the pieces than to fill in the few pixels of a small part. Walls, which only pieces
+  /// seen from close by have, are all still drawn.
+  void Cull(std::vector<Layer>& _layers, float _margin,
+            const std::function<bool(const Change&)>& _reaches);
   /// Once a frame, after `Prepare`. The pieces that lie as they lay in the frame before go into the
   /// map's still part, and while they stay so only the others are drawn again. Returns whether the
   /// map was made as in the frame before, from the same still part or without one, so that only
@@ -144,6 +152,8 @@ class PiecePass {
   std::vector<Instance> wallInstances;
   GlBuffer wallInstanceBuffer;
   std::vector<Instance> faceVertices;
+  /// Those of the faces that are drawn, when some are left out.
+  std::vector<Instance> drawnFaceVertices;
   /// The index in the scene of each face's piece.
   std::vector<int> faceOwners;
   /// By the index in the scene of their pieces, in this frame and in the frame before.

@@ -91,7 +91,32 @@ float HighestTop(const Scene& _scene) {
   return top + (1 + LOOSE_ON_MAT_LIFT) * _scene.pieceThickness;
 }
 
+// A piece's shadow falls along the light onto whatever lies below it, down to the table, and the
+// map of shadows is read along the light at every height up to the highest top. So all that a
+// piece may change lies in a slanted box that reaches from the table to that top.
+void Include(PixelBounds& _bounds, const Scene& _scene, const PiecePass::Change& _piece,
+             float _highest) {
+  const float table = _scene.tableLevel;
+  const float top = _piece.underside + _scene.pieceThickness;
+  const float ceiling = std::max(_highest, top);
+  for (const float along : {top - ceiling, top - table}) {
+    const glm::vec2 shift = SHADOW_SLOPE * along;
+    _bounds.Include(glm::vec3(glm::vec2(_piece.footprint) + shift, table),
+                    glm::vec3(glm::vec2(_piece.footprint.z, _piece.footprint.w) + shift, ceiling));
+  }
+}
+
 }  // namespace
+
+bool RepaintArea::Reaches(const Frame& _frame, glm::ivec4 _area,
+                          const PiecePass::Change& _piece) const {
+  PixelBounds bounds(_frame);
+  Include(bounds, _frame.scene, _piece, highest);
+  const std::optional<glm::ivec4> reach = bounds.Rectangle();
+  if (!reach) return true;
+  return reach->x < _area.x + _area.z && _area.x < reach->x + reach->z &&
+         reach->y < _area.y + _area.w && _area.y < reach->y + reach->w;
+}
 
 std::optional<glm::ivec4> RepaintArea::Find(const Frame& _frame, const PiecePass& _pieces,
                                             bool _pictureKept, bool _mapsShadows,
@@ -108,26 +133,13 @@ std::optional<glm::ivec4> RepaintArea::Find(const Frame& _frame, const PiecePass
   lastMapsShadows = _mapsShadows;
   if (!comparable) return std::nullopt;
 
-  const float margin =
-      PIECE_REACH + (_mapsShadows ? SHADOW_TEXELS * ShadowTexelInCells(_frame) : 0);
+  margin = PIECE_REACH + (_mapsShadows ? SHADOW_TEXELS * ShadowTexelInCells(_frame) : 0);
   const std::optional<std::vector<PiecePass::Change>> changes = _pieces.Changes(margin);
   if (!changes) return std::nullopt;
 
   PixelBounds bounds(_frame);
-  // A piece's shadow falls along the light onto whatever lies below it, down to the table, and
-  // the map of shadows is read along the light at every height up to the highest top. So all that
-  // a piece may change lies in a slanted box that reaches from the table to that top.
-  const float table = scene.tableLevel;
-  const float highest = HighestTop(scene);
-  for (const PiecePass::Change& change : *changes) {
-    const float top = change.underside + scene.pieceThickness;
-    const float ceiling = std::max(highest, top);
-    for (const float along : {top - ceiling, top - table}) {
-      const glm::vec2 shift = SHADOW_SLOPE * along;
-      bounds.Include(glm::vec3(glm::vec2(change.footprint) + shift, table),
-                     glm::vec3(glm::vec2(change.footprint.z, change.footprint.w) + shift, ceiling));
-    }
-  }
+  highest = HighestTop(scene);
+  for (const PiecePass::Change& change : *changes) Include(bounds, scene, change, highest);
   if (markers != lastMarkers) {
     for (const std::vector<SceneMarker>* some : {&markers, &lastMarkers}) {
       for (const SceneMarker& marker : *some) {

@@ -107,7 +107,7 @@ void SceneRenderer::Draw(const Scene& _scene, glm::ivec2 _size) {
   Gl& gl = ResetState(passes->gl);
   const Frame frame(_scene, _size);
 
-  const std::vector<PiecePass::Layer> layers = passes->pieces.Prepare(frame);
+  std::vector<PiecePass::Layer> layers = passes->pieces.Prepare(frame);
   const bool mapsShadows = frame.preset.shadowMapSize > 0 && !layers.empty();
   const bool mapAsBefore = mapsShadows &&
                            passes->pieces.CastShadows(frame, layers, passes->shadowMap) &&
@@ -116,6 +116,9 @@ void SceneRenderer::Draw(const Scene& _scene, glm::ivec2 _size) {
   passes->lens.Begin(frame);
   if (const std::optional<glm::ivec4> area = passes->repaint.Find(
           frame, passes->pieces, passes->lens.Kept(), mapsShadows, mapAsBefore)) {
+    passes->pieces.Cull(layers, passes->repaint.Margin(), [&](const PiecePass::Change& _piece) {
+      return passes->repaint.Reaches(frame, *area, _piece);
+    });
     gl.glEnable(GL_SCISSOR_TEST);
     gl.glScissor(area->x, area->y, area->z, area->w);
   }
