@@ -410,6 +410,28 @@ TEST_F(Renderer, KeptShadowsAndShadeLookAsPaintedWhileAPieceSlidesAndComesBack) 
   }
 }
 
+// Only the part of the picture that a moved piece reaches is drawn again, and what reaches into it
+// from outside must still be drawn there: here, the shade of a piece lying beside it.
+TEST_F(Renderer, APieceBesideTheRedrawnPartStillShadesIt) {
+  Scene scene = SolvedScene(8, 6);
+  scene.graphics = {.qualityLevel = 1, .ambientOcclusion = true};
+  const float cell = scene.board.size.x / static_cast<float>(scene.grid.x);
+  ScenePiece resting = scene.pieces[9];
+  ScenePiece moved = scene.pieces[10];
+  resting.placed = moved.placed = false;
+  // The gap is wider than the margin around the moved piece that is drawn again, but not by as
+  // much as the resting piece's shade reaches.
+  resting.position = {-0.3F, 0.1F, scene.board.level};
+  moved.position = resting.position + glm::vec3(cell * 2.1F, 0, 0);
+  scene.pieces = {resting, moved};
+  for (int frame = 0; frame < 24; ++frame) view.Draw(scene);
+
+  scene.pieces[1].position.x += cell * 0.3F;
+  view.Draw(scene);
+  OffscreenView fresh(VIEW);
+  EXPECT_EQ(view.Capture(scene), fresh.Capture(scene));
+}
+
 TEST_F(Renderer, APieceWithoutAPositionIsLeftOut) {
   Scene scene = SolvedScene(4, 3);
   scene.pieces[5].position.z = std::numeric_limits<float>::quiet_NaN();

@@ -210,17 +210,29 @@ std::optional<std::vector<PiecePass::Change>> PiecePass::Changes(float _margin) 
   return changes;
 }
 
-void PiecePass::Cull(std::vector<Layer>& _layers, float _margin,
-                     const std::function<bool(const Change&)>& _reaches) {
+void PiecePass::Cull(const Frame& _frame, std::vector<Layer>& _layers, float _margin,
+                     const std::function<bool(glm::vec3, glm::vec3)>& _shows) {
+  const Scene& scene = _frame.scene;
   drawnFaceVertices.clear();
   for (Layer& layer : _layers) {
+    // A piece draws its face, its walls and its shade between its layer and its top, and a painted
+    // shadow below it, which may lie on a piece lower down.
+    const float ground =
+        std::max(scene.tableLevel, layer.level - DEEPEST_PAINTED_SHADOW * scene.pieceThickness);
+    const glm::vec2 shadowShift = SHADOW_SLOPE * (layer.level + scene.pieceThickness - ground);
+    const auto draws = [&](const Instance& _instance) {
+      const glm::vec4 footprint = Footprint(_instance, _margin);
+      const glm::vec2 low(footprint);
+      const glm::vec2 high(footprint.z, footprint.w);
+      const float top = std::max(_instance.position.z, layer.level) + scene.pieceThickness;
+      return _shows({low, std::min(_instance.position.z, layer.level)}, {high, top}) ||
+             _shows({low + shadowShift, ground}, {high + shadowShift, ground});
+    };
     const auto keep = [&](GlRun _run) {
       const auto first = static_cast<int>(drawnFaceVertices.size() / GlQuads::CORNERS);
       for (int quad = _run.first; quad < _run.first + _run.count; ++quad) {
         const auto corners = faceVertices.begin() + quad * GlQuads::CORNERS;
-        const Instance& instance = *corners;
-        if (!_reaches({Footprint(instance, _margin), std::max(instance.position.z, layer.level)}))
-          continue;
+        if (!draws(*corners)) continue;
         drawnFaceVertices.insert(drawnFaceVertices.end(), corners, corners + GlQuads::CORNERS);
       }
       return GlRun{first, static_cast<int>(drawnFaceVertices.size() / GlQuads::CORNERS) - first};

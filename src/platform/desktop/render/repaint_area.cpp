@@ -108,10 +108,9 @@ void Include(PixelBounds& _bounds, const Scene& _scene, const PiecePass::Change&
 
 }  // namespace
 
-bool RepaintArea::Reaches(const Frame& _frame, glm::ivec4 _area,
-                          const PiecePass::Change& _piece) const {
+bool RepaintArea::Shows(const Frame& _frame, glm::ivec4 _area, glm::vec3 _low, glm::vec3 _high) {
   PixelBounds bounds(_frame);
-  Include(bounds, _frame.scene, _piece, highest);
+  bounds.Include(_low, _high);
   const std::optional<glm::ivec4> reach = bounds.Rectangle();
   if (!reach) return true;
   return reach->x < _area.x + _area.z && _area.x < reach->x + reach->z &&
@@ -138,7 +137,7 @@ std::optional<glm::ivec4> RepaintArea::Find(const Frame& _frame, const PiecePass
   if (!changes) return std::nullopt;
 
   PixelBounds bounds(_frame);
-  highest = HighestTop(scene);
+  const float highest = HighestTop(scene);
   for (const PiecePass::Change& change : *changes) Include(bounds, scene, change, highest);
   if (markers != lastMarkers) {
     for (const std::vector<SceneMarker>* some : {&markers, &lastMarkers}) {

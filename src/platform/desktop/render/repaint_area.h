@@ -22,12 +22,12 @@ class RepaintArea {
   /// the framebuffer and its width and height, or none for the whole picture.
   std::optional<glm::ivec4> Find(const Frame& _frame, const PiecePass& _pieces, bool _pictureKept,
                                  bool _mapsShadows, bool _mapAsBefore);
-  /// After `Find` gave an area: how far around their outlines `Reaches` needs the pieces.
+  /// After `Find` gave an area: how far around its outline a piece may change the picture.
   [[nodiscard]] float Margin() const { return margin; }
-  /// After `Find` gave an area: whether a piece drawn as `_piece` tells may change any of it. One
-  /// that cannot need not be drawn at all, as the area is all that is drawn.
-  [[nodiscard]] bool Reaches(const Frame& _frame, glm::ivec4 _area,
-                             const PiecePass::Change& _piece) const;
+  /// Whether anything in the box of the world between two corners may show in an area that `Find`
+  /// gave. What cannot need not be drawn at all, as the area is all that is drawn.
+  [[nodiscard]] static bool Shows(const Frame& _frame, glm::ivec4 _area, glm::vec3 _low,
+                                  glm::vec3 _high);
 
  private:
   /// The scene drawn last, without its pieces and its markers, and its markers.
@@ -35,9 +35,8 @@ class RepaintArea {
   std::vector<SceneMarker> lastMarkers;
   glm::ivec2 lastSize{};
   bool lastMapsShadows = false;
-  /// As `Find` worked them out for the frame that it was last given.
+  /// As `Find` worked it out for the frame that it was last given.
   float margin = 0;
-  float highest = 0;
 };
 
 }  // namespace piecemeal
