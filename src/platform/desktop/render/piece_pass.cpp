@@ -211,12 +211,16 @@ std::optional<std::vector<PiecePass::Change>> PiecePass::Changes(float _margin) 
 }
 
 void PiecePass::Cull(const Frame& _frame, std::vector<Layer>& _layers, float _margin,
-                     const std::function<bool(glm::vec3, glm::vec3)>& _shows) {
+                     glm::vec4 _ground) {
   const Scene& scene = _frame.scene;
+  const auto within = [&](glm::vec2 _low, glm::vec2 _high) {
+    return _low.x <= _ground.z && _ground.x <= _high.x && _low.y <= _ground.w &&
+           _ground.y <= _high.y;
+  };
   drawnFaceVertices.clear();
   for (Layer& layer : _layers) {
-    // A piece draws its face, its walls and its shade between its layer and its top, and a painted
-    // shadow below it, which may lie on a piece lower down.
+    // A piece draws its face, its walls and its shade over its footprint, and a painted shadow
+    // below it, which may lie on a piece lower down.
     const float ground =
         std::max(scene.tableLevel, layer.level - DEEPEST_PAINTED_SHADOW * scene.pieceThickness);
     const glm::vec2 shadowShift = SHADOW_SLOPE * (layer.level + scene.pieceThickness - ground);
@@ -224,9 +228,7 @@ void PiecePass::Cull(const Frame& _frame, std::vector<Layer>& _layers, float _ma
       const glm::vec4 footprint = Footprint(_instance, _margin);
       const glm::vec2 low(footprint);
       const glm::vec2 high(footprint.z, footprint.w);
-      const float top = std::max(_instance.position.z, layer.level) + scene.pieceThickness;
-      return _shows({low, std::min(_instance.position.z, layer.level)}, {high, top}) ||
-             _shows({low + shadowShift, ground}, {high + shadowShift, ground});
+      return within(low, high) || within(low + shadowShift, high + shadowShift);
     };
     const auto keep = [&](GlRun _run) {
       const auto first = static_cast<int>(drawnFaceVertices.size() / GlQuads::CORNERS);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -48,13 +47,11 @@ class PiecePass {
   /// they are now, each so far around its outline. None when the scene has other pieces.
   [[nodiscard]] std::optional<std::vector<Change>> Changes(float _margin) const;
   /// After `CastShadows`, when only part of the picture is drawn: leaves out of the layers the
-  /// faces of the pieces that draw nothing in it, as `_shows` tells of the boxes of the world that
-  /// a piece draws in, given by their least and greatest corners, with all so far around its
-  /// outline. A software rasteriser takes longer to set up the draws of all the pieces than to fill
-  /// in the few pixels of a small part. Walls, which only pieces seen from close by have, are all
-  /// still drawn.
-  void Cull(const Frame& _frame, std::vector<Layer>& _layers, float _margin,
-            const std::function<bool(glm::vec3, glm::vec3)>& _shows);
+  /// faces of the pieces that draw nothing so far around their outlines within `_ground`, the
+  /// rectangle of the table's plane outside which nothing shows in that part. A software
+  /// rasteriser takes longer to set up the draws of all the pieces than to fill in the few pixels
+  /// of a small part. Walls, which only pieces seen from close by have, are all still drawn.
+  void Cull(const Frame& _frame, std::vector<Layer>& _layers, float _margin, glm::vec4 _ground);
   /// Once a frame, after `Prepare`. The pieces that lie as they lay in the frame before go into the
   /// map's still part, and while they stay so only the others are drawn again. Returns whether the
   /// map was made as in the frame before, from the same still part or without one, so that only

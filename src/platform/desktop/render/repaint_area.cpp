@@ -108,13 +108,26 @@ void Include(PixelBounds& _bounds, const Scene& _scene, const PiecePass::Change&
 
 }  // namespace
 
-bool RepaintArea::Shows(const Frame& _frame, glm::ivec4 _area, glm::vec3 _low, glm::vec3 _high) {
-  PixelBounds bounds(_frame);
-  bounds.Include(_low, _high);
-  const std::optional<glm::ivec4> reach = bounds.Rectangle();
-  if (!reach) return true;
-  return reach->x < _area.x + _area.z && _area.x < reach->x + reach->z &&
-         reach->y < _area.y + _area.w && _area.y < reach->y + reach->w;
+std::optional<glm::vec4> RepaintArea::Ground(const Frame& _frame, glm::ivec4 _area) const {
+  const SceneCamera& camera = _frame.scene.camera;
+  const auto edge = static_cast<float>(EDGE_PIXELS);
+  const glm::vec2 low = glm::vec2(_area.x, _area.y) - edge;
+  const glm::vec2 high = glm::vec2(_area.x + _area.z, _area.y + _area.w) + edge;
+  glm::vec2 least(std::numeric_limits<float>::max());
+  glm::vec2 most(std::numeric_limits<float>::lowest());
+  // What the area shows at one height lies within what its corners show there, and between two
+  // heights within what they show at either.
+  for (const glm::vec2 corner : {glm::vec2(0, 0), {1, 0}, {0, 1}, {1, 1}}) {
+    const glm::vec2 pixel = glm::mix(low, high, corner);
+    const Ray ray = camera.ScreenPointToRay(pixel / glm::vec2(_frame.size) * camera.viewport);
+    for (const float height : {_frame.scene.tableLevel, highest}) {
+      const std::optional<glm::vec3> point = ray.AtHeight(height);
+      if (!point) return std::nullopt;
+      least = glm::min(least, glm::vec2(*point));
+      most = glm::max(most, glm::vec2(*point));
+    }
+  }
+  return glm::vec4(least, most);
 }
 
 std::optional<glm::ivec4> RepaintArea::Find(const Frame& _frame, const PiecePass& _pieces,
@@ -137,7 +150,7 @@ std::optional<glm::ivec4> RepaintArea::Find(const Frame& _frame, const PiecePass
   if (!changes) return std::nullopt;
 
   PixelBounds bounds(_frame);
-  const float highest = HighestTop(scene);
+  highest = HighestTop(scene);
   for (const PiecePass::Change& change : *changes) Include(bounds, scene, change, highest);
   if (markers != lastMarkers) {
     for (const std::vector<SceneMarker>* some : {&markers, &lastMarkers}) {

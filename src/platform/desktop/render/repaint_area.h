@@ -24,10 +24,11 @@ class RepaintArea {
                                  bool _mapsShadows, bool _mapAsBefore);
   /// After `Find` gave an area: how far around its outline a piece may change the picture.
   [[nodiscard]] float Margin() const { return margin; }
-  /// Whether anything in the box of the world between two corners may show in an area that `Find`
-  /// gave. What cannot need not be drawn at all, as the area is all that is drawn.
-  [[nodiscard]] static bool Shows(const Frame& _frame, glm::ivec4 _area, glm::vec3 _low,
-                                  glm::vec3 _high);
+  /// After `Find` gave an area: the rectangle of the table's plane, as its least x and y and then
+  /// its greatest, outside which nothing on the table shows in that area, at whatever height it
+  /// lies; none when the area looks past the horizon. What lies outside need not be drawn at all,
+  /// as the area is all that is drawn.
+  [[nodiscard]] std::optional<glm::vec4> Ground(const Frame& _frame, glm::ivec4 _area) const;
 
  private:
   /// The scene drawn last, without its pieces and its markers, and its markers.
@@ -35,8 +36,9 @@ class RepaintArea {
   std::vector<SceneMarker> lastMarkers;
   glm::ivec2 lastSize{};
   bool lastMapsShadows = false;
-  /// As `Find` worked it out for the frame that it was last given.
+  /// As `Find` worked them out for the frame that it was last given.
   float margin = 0;
+  float highest = 0;
 };
 
 }  // namespace piecemeal

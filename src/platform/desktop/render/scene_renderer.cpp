@@ -116,10 +116,8 @@ void SceneRenderer::Draw(const Scene& _scene, glm::ivec2 _size) {
   passes->lens.Begin(frame);
   if (const std::optional<glm::ivec4> area = passes->repaint.Find(
           frame, passes->pieces, passes->lens.Kept(), mapsShadows, mapAsBefore)) {
-    passes->pieces.Cull(frame, layers, passes->repaint.Margin(),
-                        [&](glm::vec3 _low, glm::vec3 _high) {
-                          return RepaintArea::Shows(frame, *area, _low, _high);
-                        });
+    if (const std::optional<glm::vec4> ground = passes->repaint.Ground(frame, *area))
+      passes->pieces.Cull(frame, layers, passes->repaint.Margin(), *ground);
     gl.glEnable(GL_SCISSOR_TEST);
     gl.glScissor(area->x, area->y, area->z, area->w);
   }
