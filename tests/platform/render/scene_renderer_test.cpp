@@ -411,25 +411,40 @@ TEST_F(Renderer, KeptShadowsAndShadeLookAsPaintedWhileAPieceSlidesAndComesBack) 
 }
 
 // Only the part of the picture that a moved piece reaches is drawn again, and what reaches into it
-// from outside must still be drawn there: here, the shade of a piece lying beside it.
+// from outside must still be drawn there: here, the shade or the painted shadow of a piece lying
+// beside it, one of them lifted onto the other.
 TEST_F(Renderer, APieceBesideTheRedrawnPartStillShadesIt) {
-  Scene scene = SolvedScene(8, 6);
-  scene.graphics = {.qualityLevel = 1, .ambientOcclusion = true};
-  const float cell = scene.board.size.x / static_cast<float>(scene.grid.x);
-  ScenePiece resting = scene.pieces[9];
-  ScenePiece moved = scene.pieces[10];
-  resting.placed = moved.placed = false;
-  // The gap is wider than the margin around the moved piece that is drawn again, but not by as
-  // much as the resting piece's shade reaches.
-  resting.position = {-0.3F, 0.1F, scene.board.level};
-  moved.position = resting.position + glm::vec3(cell * 2.1F, 0, 0);
-  scene.pieces = {resting, moved};
-  for (int frame = 0; frame < 24; ++frame) view.Draw(scene);
+  const struct {
+    const char* name;
+    GraphicsSettings graphics;
+    float tilt;
+    float lift;
+  } CASES[] = {
+      {"shade", {.qualityLevel = 1, .ambientOcclusion = true}, 0, 0},
+      {"painted shadow", {.qualityLevel = 0}, -30, 0.05F},
+  };
+  for (const auto& [name, graphics, tilt, lift] : CASES) {
+    SCOPED_TRACE(name);
+    Scene scene = SolvedScene(8, 6);
+    scene.graphics = graphics;
+    scene.camera.tilt = tilt;
+    scene.camera.position = scene.camera.Forward() * -1.6F;
+    const float cell = scene.board.size.x / static_cast<float>(scene.grid.x);
+    ScenePiece resting = scene.pieces[9];
+    ScenePiece moved = scene.pieces[10];
+    resting.placed = moved.placed = false;
+    // The gap is wider than the margin around the moved piece that is drawn again, but not by as
+    // much as what the resting piece draws around it reaches.
+    resting.position = {-0.3F, 0.1F, scene.board.level + lift};
+    moved.position = glm::vec3(resting.position.x + cell * 2.1F, 0.1F, scene.board.level);
+    scene.pieces = {resting, moved};
+    for (int frame = 0; frame < 24; ++frame) view.Draw(scene);
 
-  scene.pieces[1].position.x += cell * 0.3F;
-  view.Draw(scene);
-  OffscreenView fresh(VIEW);
-  EXPECT_EQ(view.Capture(scene), fresh.Capture(scene));
+    scene.pieces[1].position.x += cell * 0.3F;
+    view.Draw(scene);
+    OffscreenView fresh(VIEW);
+    EXPECT_EQ(view.Capture(scene), fresh.Capture(scene));
+  }
 }
 
 TEST_F(Renderer, APieceWithoutAPositionIsLeftOut) {

@@ -57,6 +57,11 @@ float Penumbra(float _height, float _resolution) {
                   WIDEST_PENUMBRA);
 }
 
+/// Where a layer's painted shadow falls: so far below it, or on the table.
+float PaintedShadowLevel(const Scene& _scene, float _level) {
+  return std::max(_scene.tableLevel, _level - DEEPEST_PAINTED_SHADOW * _scene.pieceThickness);
+}
+
 float PixelsPerCell(const Frame& _frame, float _level) {
   return _frame.PixelsPerUnit(_frame.DepthOfLevel(_level)) * _frame.cellSize;
 }
@@ -213,7 +218,7 @@ std::optional<std::vector<PiecePass::Change>> PiecePass::Changes(float _margin) 
 void PiecePass::Cull(const Frame& _frame, std::vector<Layer>& _layers, float _margin,
                      glm::vec4 _ground) {
   const Scene& scene = _frame.scene;
-  const auto within = [&](glm::vec2 _low, glm::vec2 _high) {
+  const auto overlaps = [&](glm::vec2 _low, glm::vec2 _high) {
     return _low.x <= _ground.z && _ground.x <= _high.x && _low.y <= _ground.w &&
            _ground.y <= _high.y;
   };
@@ -221,14 +226,13 @@ void PiecePass::Cull(const Frame& _frame, std::vector<Layer>& _layers, float _ma
   for (Layer& layer : _layers) {
     // A piece draws its face, its walls and its shade over its footprint, and a painted shadow
     // below it, which may lie on a piece lower down.
-    const float ground =
-        std::max(scene.tableLevel, layer.level - DEEPEST_PAINTED_SHADOW * scene.pieceThickness);
-    const glm::vec2 shadowShift = SHADOW_SLOPE * (layer.level + scene.pieceThickness - ground);
+    const glm::vec2 shadowShift = SHADOW_SLOPE * (layer.level + scene.pieceThickness -
+                                                  PaintedShadowLevel(scene, layer.level));
     const auto draws = [&](const Instance& _instance) {
       const glm::vec4 footprint = Footprint(_instance, _margin);
       const glm::vec2 low(footprint);
       const glm::vec2 high(footprint.z, footprint.w);
-      return within(low, high) || within(low + shadowShift, high + shadowShift);
+      return overlaps(low, high) || overlaps(low + shadowShift, high + shadowShift);
     };
     const auto keep = [&](GlRun _run) {
       const auto first = static_cast<int>(drawnFaceVertices.size() / GlQuads::CORNERS);
@@ -407,8 +411,7 @@ void PiecePass::DrawGroundShade(const Frame& _frame, const Layer& _layer, bool _
   const Scene& scene = _frame.scene;
   gl.glDepthMask(GL_FALSE);
   if (_withShadow) {
-    const float ground =
-        std::max(scene.tableLevel, _layer.level - DEEPEST_PAINTED_SHADOW * scene.pieceThickness);
+    const float ground = PaintedShadowLevel(scene, _layer.level);
     const float height = _layer.level + scene.pieceThickness - ground;
     // Centred on the outline, so that the shadows of joined pieces add up to one.
     const float penumbra = Penumbra(height / _frame.cellSize, 1 / PixelsPerCell(_frame, ground));

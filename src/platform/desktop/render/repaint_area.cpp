@@ -94,8 +94,8 @@ float HighestTop(const Scene& _scene) {
 // A piece's shadow falls along the light onto whatever lies below it, down to the table, and the
 // map of shadows is read along the light at every height up to the highest top. So all that a
 // piece may change lies in a slanted box that reaches from the table to that top.
-void Include(PixelBounds& _bounds, const Scene& _scene, const PiecePass::Change& _piece,
-             float _highest) {
+void IncludeReach(PixelBounds& _bounds, const Scene& _scene, const PiecePass::Change& _piece,
+                  float _highest) {
   const float table = _scene.tableLevel;
   const float top = _piece.underside + _scene.pieceThickness;
   const float ceiling = std::max(_highest, top);
@@ -110,6 +110,7 @@ void Include(PixelBounds& _bounds, const Scene& _scene, const PiecePass::Change&
 
 std::optional<glm::vec4> RepaintArea::Ground(const Frame& _frame, glm::ivec4 _area) const {
   const SceneCamera& camera = _frame.scene.camera;
+  // A pixel's edge or two more, as around what is drawn, against rounding.
   const auto edge = static_cast<float>(EDGE_PIXELS);
   const glm::vec2 low = glm::vec2(_area.x, _area.y) - edge;
   const glm::vec2 high = glm::vec2(_area.x + _area.z, _area.y + _area.w) + edge;
@@ -151,7 +152,7 @@ std::optional<glm::ivec4> RepaintArea::Find(const Frame& _frame, const PiecePass
 
   PixelBounds bounds(_frame);
   highest = HighestTop(scene);
-  for (const PiecePass::Change& change : *changes) Include(bounds, scene, change, highest);
+  for (const PiecePass::Change& change : *changes) IncludeReach(bounds, scene, change, highest);
   if (markers != lastMarkers) {
     for (const std::vector<SceneMarker>* some : {&markers, &lastMarkers}) {
       for (const SceneMarker& marker : *some) {

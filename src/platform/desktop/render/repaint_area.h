@@ -25,9 +25,9 @@ class RepaintArea {
   /// After `Find` gave an area: how far around its outline a piece may change the picture.
   [[nodiscard]] float Margin() const { return margin; }
   /// After `Find` gave an area: the rectangle of the table's plane, as its least x and y and then
-  /// its greatest, outside which nothing on the table shows in that area, at whatever height it
-  /// lies; none when the area looks past the horizon. What lies outside need not be drawn at all,
-  /// as the area is all that is drawn.
+  /// its greatest, outside which nothing between the table and the highest top of a piece shows
+  /// in that area; none when the area looks past the horizon. What lies outside need not be drawn
+  /// at all, as the area is all that is drawn.
   [[nodiscard]] std::optional<glm::vec4> Ground(const Frame& _frame, glm::ivec4 _area) const;
 
  private:
