@@ -91,21 +91,6 @@ float HighestTop(const Scene& _scene) {
   return top + (1 + LOOSE_ON_MAT_LIFT) * _scene.pieceThickness;
 }
 
-// A piece's shadow falls along the light onto whatever lies below it, down to the table, and the
-// map of shadows is read along the light at every height up to the highest top. So all that a
-// piece may change lies in a slanted box that reaches from the table to that top.
-void IncludeReach(PixelBounds& _bounds, const Scene& _scene, const PiecePass::Change& _piece,
-                  float _highest) {
-  const float table = _scene.tableLevel;
-  const float top = _piece.underside + _scene.pieceThickness;
-  const float ceiling = std::max(_highest, top);
-  for (const float along : {top - ceiling, top - table}) {
-    const glm::vec2 shift = SHADOW_SLOPE * along;
-    _bounds.Include(glm::vec3(glm::vec2(_piece.footprint) + shift, table),
-                    glm::vec3(glm::vec2(_piece.footprint.z, _piece.footprint.w) + shift, ceiling));
-  }
-}
-
 }  // namespace
 
 std::optional<glm::vec4> RepaintArea::Ground(const Frame& _frame, glm::ivec4 _area) const {
@@ -151,8 +136,20 @@ std::optional<glm::ivec4> RepaintArea::Find(const Frame& _frame, const PiecePass
   if (!changes) return std::nullopt;
 
   PixelBounds bounds(_frame);
+  // A piece's shadow falls along the light onto whatever lies below it, down to the table, and
+  // the map of shadows is read along the light at every height up to the highest top. So all that
+  // a piece may change lies in a slanted box that reaches from the table to that top.
+  const float table = scene.tableLevel;
   highest = HighestTop(scene);
-  for (const PiecePass::Change& change : *changes) IncludeReach(bounds, scene, change, highest);
+  for (const PiecePass::Change& change : *changes) {
+    const float top = change.underside + scene.pieceThickness;
+    const float ceiling = std::max(highest, top);
+    for (const float along : {top - ceiling, top - table}) {
+      const glm::vec2 shift = SHADOW_SLOPE * along;
+      bounds.Include(glm::vec3(glm::vec2(change.footprint) + shift, table),
+                     glm::vec3(glm::vec2(change.footprint.z, change.footprint.w) + shift, ceiling));
+    }
+  }
   if (markers != lastMarkers) {
     for (const std::vector<SceneMarker>* some : {&markers, &lastMarkers}) {
       for (const SceneMarker& marker : *some) {
