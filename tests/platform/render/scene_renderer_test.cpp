@@ -447,6 +447,53 @@ TEST_F(Renderer, APieceBesideTheRedrawnPartStillShadesIt) {
   }
 }
 
+// While the camera pans, looking straight down, the picture of the frame before is moved by whole
+// pixels, and only what comes into view, and a slice of the rest in turn, is drawn. Without heights
+// nothing slips, so after many such frames a smeared one must look as when the frame before was
+// drawn whole; and once the camera stops, the picture must be as a fresh view draws it.
+TEST_F(Renderer, APanningViewKeepsWhatStaysInViewAndComesToRestAsAFreshOne) {
+  for (const bool flat : {true, false}) {
+    SCOPED_TRACE(flat ? "flat" : "with heights");
+    Scene scene = SolvedScene(32, 24);
+    scene.graphics = {.postProcessLayer = true, .motionBlur = true, .vignette = true};
+    std::erase_if(scene.pieces,
+                  [](const ScenePiece& _piece) { return (_piece.column * _piece.row) % 5 == 0; });
+    for (std::size_t i = 0; i < scene.pieces.size(); i += 23) scene.pieces[i].placed = false;
+    if (flat) {
+      scene.board.level = scene.tableLevel;
+      scene.pieceThickness = 1e-6F;
+      for (ScenePiece& piece : scene.pieces) piece.position.z = scene.tableLevel;
+    }
+    // Steps of whole pixels leave the camera that draws a frame where it is seen from.
+    const float pixel = (scene.camera.ScreenPointToRay({1, 0}).AtHeight(scene.tableLevel)->x -
+                         scene.camera.ScreenPointToRay({0, 0}).AtHeight(scene.tableLevel)->x) *
+                        (flat ? 1.0F : 1.37F);
+    // No edge lies on the boundary of two pixels, where rounding could move it to either.
+    scene.camera.position += glm::vec3(0.37F, 0.21F, 0) * pixel;
+    for (int frame = 0; frame < 24; ++frame) view.Draw(scene);
+    for (const glm::vec2 step : {glm::vec2(9, 0), {0, -7}, {-6, 5}}) {
+      SCOPED_TRACE(testing::Message() << step.x << ", " << step.y);
+      for (int frame = 0; frame < 12; ++frame) {
+        scene.camera.position += glm::vec3(step * pixel, 0);
+        view.Draw(scene);
+      }
+      Scene next = scene;
+      next.camera.position += glm::vec3(step * pixel, 0);
+      OffscreenView fresh(VIEW);
+      fresh.Draw(scene);
+      // The smear's look-ups may round to the other of two pixels here and there.
+      if (flat) {
+        EXPECT_LT(Differences(view.Capture(next), fresh.Capture(next)),
+                  VIEW.width() * VIEW.height() / 1000);
+      }
+      scene = next;
+    }
+    view.Draw(scene);
+    OffscreenView fresh(VIEW);
+    EXPECT_EQ(Differences(view.Capture(scene), fresh.Capture(scene)), 0);
+  }
+}
+
 TEST_F(Renderer, APieceWithoutAPositionIsLeftOut) {
   Scene scene = SolvedScene(4, 3);
   scene.pieces[5].position.z = std::numeric_limits<float>::quiet_NaN();

@@ -7,6 +7,8 @@
 #include <glm/common.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "platform/desktop/render/piece_layers.h"
+
 namespace piecemeal {
 namespace {
 
@@ -22,6 +24,8 @@ constexpr std::array<QualityPreset, GraphicsSettings::HIGHEST_QUALITY_LEVEL + 1>
      .smallestWalledCell = 20},
 }};
 
+/// A pin stands no higher than this many of its sizes over its point.
+constexpr float PIN_REACH = 2.5F;
 constexpr float HARD_EDGE = 1000;
 constexpr float LEAST_DEPTH = 0.01F;
 
@@ -42,6 +46,18 @@ glm::vec4 Footprint(const Scene& _scene) {
 }
 
 }  // namespace
+
+float HighestPoint(const Scene& _scene) {
+  float top = _scene.board.level;
+  for (const ScenePiece& piece : _scene.pieces)
+    top = std::max(top, piece.position.z + (1 + LOOSE_ON_MAT_LIFT) * _scene.pieceThickness);
+  if (_scene.box)
+    top = std::max(top, _scene.box->position.z + SceneBox::SIZE.z * _scene.box->scale);
+  for (const SceneMarker& marker : _scene.markers)
+    top = std::max(top, marker.position.z + PIN_REACH * marker.size);
+  if (_scene.finishedImage) top = std::max(top, _scene.finishedImage->level);
+  return top;
+}
 
 Frame::Frame(const Scene& _scene, glm::ivec2 _size)
     : scene(_scene),

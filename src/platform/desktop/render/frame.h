@@ -24,6 +24,9 @@ inline constexpr glm::vec2 SHADOW_SLOPE{-0.44F, -0.67F};
 /// The share of the light that a full shadow takes away.
 inline constexpr float SHADOW_STRENGTH = 0.5F;
 
+/// The height of the highest thing drawn on the table.
+float HighestPoint(const Scene& _scene);
+
 /// A scene and what all passes need to know about drawing it at one size.
 struct Frame {
   Frame(const Scene& _scene, glm::ivec2 _size);

@@ -6,8 +6,6 @@
 
 #include <glm/matrix.hpp>
 
-#include "platform/desktop/render/piece_layers.h"
-
 namespace piecemeal {
 namespace {
 
@@ -23,24 +21,9 @@ constexpr float STANDARD_FOCAL_LENGTH = 0.04F;
 /// All within this much of the focus stays sharp, so that a table seen from straight above is sharp
 /// all over: a depth, and a share of the focus distance.
 constexpr glm::vec2 SHARP_RANGE{0.03F, 0.1F};
-/// A pin stands no higher than this many of its sizes over its point.
-constexpr float PIN_REACH = 2.5F;
 constexpr float DARKEST_CORNER = 0.34F;
 /// The share of a frame for which the shutter is open.
 constexpr float SHUTTER = 0.35F;
-
-/// The height of the highest thing on the table.
-float Top(const Scene& _scene) {
-  float top = _scene.board.level;
-  for (const ScenePiece& piece : _scene.pieces)
-    top = std::max(top, piece.position.z + (1 + LOOSE_ON_MAT_LIFT) * _scene.pieceThickness);
-  if (_scene.box)
-    top = std::max(top, _scene.box->position.z + SceneBox::SIZE.z * _scene.box->scale);
-  for (const SceneMarker& marker : _scene.markers)
-    top = std::max(top, marker.position.z + PIN_REACH * marker.size);
-  if (_scene.finishedImage) top = std::max(top, _scene.finishedImage->level);
-  return top;
-}
 
 /// Whether everything in view lies so near the focus that the lens blurs none of it. All of it is
 /// between the table and the highest thing on it, and depths on a level plane are greatest and
@@ -51,7 +34,7 @@ bool AllInFocus(const Frame& _frame, float _lens) {
   if (_lens <= 0) return true;
   const float focus = scene.graphics.focusDistance;
   const float sharp = SHARP_RANGE.x + SHARP_RANGE.y * focus;
-  const float top = Top(scene);
+  const float top = HighestPoint(scene);
   for (const glm::vec2 corner : {glm::vec2(0, 0), {1, 0}, {0, 1}, {1, 1}}) {
     const Ray ray = camera.ScreenPointToRay(corner * camera.viewport);
     for (const float level : {scene.tableLevel, top}) {
@@ -84,10 +67,9 @@ float Lens(const GraphicsSettings& _graphics) {
 
 LensPass::Buffers::Buffers(Gl& _gl, glm::ivec2 _size)
     : depth(_gl, _size, nullptr, GlTexture::Format::DEPTH),
-      sharp(_gl, _size, &depth),
-      sharpAlone(_gl, sharp.color),
-      halfBlurred(_gl, (_size + 1) / 2, nullptr),
-      blurred(_gl, (_size + 1) / 2, nullptr) {}
+      pictures{Picture(_gl, _size, depth), Picture(_gl, _size, depth)},
+      halfBlurred(_gl, (_size + 1) / 2),
+      blurred(_gl, (_size + 1) / 2) {}
 
 LensPass::LensPass(Gl& _gl)
     : gl(_gl),
@@ -115,11 +97,27 @@ void LensPass::Begin(const Frame& _frame) {
   // The depths are only drawn while the focus needs them.
   kept = buffers && buffers->depth.Size() == _frame.size && (defocusedBefore || !defocused);
   if (!buffers || buffers->depth.Size() != _frame.size) buffers.emplace(gl, _frame.size);
+}
+
+void LensPass::Open(const Frame& _drawn, glm::ivec2 _shift) {
+  drawnToClip = _drawn.toClip;
+  if (_shift != glm::ivec2(0)) {
+    // Each pixel that stays in view is copied to where the pan has taken it.
+    const glm::ivec2 size = _drawn.size;
+    const glm::ivec2 from = glm::max(-_shift, 0);
+    const glm::ivec2 to = glm::max(_shift, 0);
+    const glm::ivec2 span = size - glm::abs(_shift);
+    gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, Current().canvas.target.Id());
+    buffers->current = 1 - buffers->current;
+    gl.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, Current().canvas.target.Id());
+    gl.glBlitFramebuffer(from.x, from.y, from.x + span.x, from.y + span.y, to.x, to.y,
+                         to.x + span.x, to.y + span.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
   if (!defocused) {
-    buffers->sharpAlone.Bind();
+    Current().canvas.target.Bind();
     return;
   }
-  buffers->sharp.target.Bind();
+  Current().withDepths.Bind();
   // The drawing order already decides what is seen; depth is only recorded.
   gl.glEnable(GL_DEPTH_TEST);
   gl.glDepthFunc(GL_ALWAYS);
@@ -129,7 +127,7 @@ bool LensPass::Moves(const Frame& _frame) const {
   const Scene& scene = _frame.scene;
   const glm::mat4 toPreviousClip = cameraBefore.ViewProjection();
   const glm::vec2 toPixels = glm::vec2(_frame.size) * 0.5F * SHUTTER;
-  const float top = Top(scene);
+  const float top = HighestPoint(scene);
   for (const glm::vec2 spot : {glm::vec2(0, 0), {1, 0}, {0, 1}, {1, 1}, {0.5F, 0.5F}}) {
     const Ray ray = scene.camera.ScreenPointToRay(spot * scene.camera.viewport);
     for (const float level : {scene.tableLevel, top}) {
@@ -157,15 +155,26 @@ void LensPass::Finish() {
   if (!defocused) return;
   gl.glDisable(GL_DEPTH_TEST);
   gl.glDisable(GL_BLEND);
-  Blur(buffers->sharp.color, buffers->halfBlurred, FIRST_BLUR_RADIUS);
+  Blur(Current().canvas.color, buffers->halfBlurred, FIRST_BLUR_RADIUS);
   Blur(buffers->halfBlurred.color, buffers->blurred, SECOND_BLUR_RADIUS);
   gl.glEnable(GL_BLEND);
 }
 
 void LensPass::Show(const Frame& _frame) {
   const GraphicsSettings& graphics = _frame.scene.graphics;
+  const SceneCamera& camera = _frame.scene.camera;
+  // Where the picture was drawn from beside the camera, it is shown moved by as much. From straight
+  // above, every point of the mat's plane is moved alike.
+  glm::vec2 offset(0);
+  if (drawnToClip != _frame.toClip) {
+    if (const std::optional<glm::vec3> middle =
+            camera.ScreenPointToRay(camera.viewport / 2.0F).AtHeight(_frame.scene.board.level)) {
+      const glm::vec4 drawn = drawnToClip * glm::vec4(*middle, 1);
+      offset = glm::vec2(drawn) / drawn.w * 0.5F;
+    }
+  }
   gl.glDisable(GL_BLEND);
-  buffers->sharp.color.Bind(SHARP_UNIT, GlTexture::Filter::NEAREST);
+  Current().canvas.color.Bind(SHARP_UNIT, GlTexture::Filter::NEAREST);
   buffers->depth.Bind(DEPTH_UNIT, GlTexture::Filter::NEAREST);
   buffers->blurred.color.Bind(BLURRED_UNIT, GlTexture::Filter::LINEAR);
   const glm::dmat4 toWorld = glm::inverse(glm::dmat4(_frame.toClip));
@@ -174,6 +183,7 @@ void LensPass::Show(const Frame& _frame) {
       .Set("uSharp", SHARP_UNIT)
       .Set("uDepth", DEPTH_UNIT)
       .Set("uBlurred", BLURRED_UNIT)
+      .Set("uPictureOffset", offset)
       .Set("uToInverseDepth", glm::vec2(toWorld[2].w, toWorld[3].w))
       .Set("uFocusDistance", graphics.focusDistance)
       .Set("uSharpRange", SHARP_RANGE)

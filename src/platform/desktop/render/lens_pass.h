@@ -15,9 +15,14 @@ class LensPass {
  public:
   explicit LensPass(Gl& _gl);
 
-  /// Directs drawing into the texture, of the frame's size.
+  /// Once a frame, before anything is drawn, with the frame as it is seen: makes the texture of
+  /// the frame's size, and works out what the frame needs of the lens.
   void Begin(const Frame& _frame);
-  /// After `Begin`, and after the table has been drawn: does what the focus blur needs beforehand.
+  /// After `Begin`: directs drawing into the texture, for the frame as it is drawn, which may be
+  /// seen from a camera a fraction of a pixel beside the one that it is shown through. The picture
+  /// of the frame before is first moved by `_shift` pixels, where the pan has taken it.
+  void Open(const Frame& _drawn, glm::ivec2 _shift);
+  /// After `Open`, and after the table has been drawn: does what the focus blur needs beforehand.
   void Finish();
   /// After `Finish`, as often as the picture is needed: fills the bound framebuffer's viewport, of
   /// the frame's size, with the picture as the lens shows it.
@@ -25,6 +30,8 @@ class LensPass {
 
   /// Whether the last frame showed the camera moving.
   [[nodiscard]] bool IsSmeared() const { return smeared; }
+  /// After `Begin`: whether the focus blurs some of what is in view.
+  [[nodiscard]] bool IsDefocused() const { return defocused; }
   /// After `Begin`: whether the texture still holds the picture of the frame before, and all that
   /// this frame needs of it, so that drawing over part of it gives the whole picture.
   [[nodiscard]] bool Kept() const { return kept; }
@@ -32,26 +39,36 @@ class LensPass {
  private:
   /// A texture that can be drawn into.
   struct Canvas {
-    Canvas(Gl& _gl, glm::ivec2 _size, const GlTexture* _depth)
-        : color(_gl, _size), target(_gl, color, _depth) {}
+    Canvas(Gl& _gl, glm::ivec2 _size) : color(_gl, _size), target(_gl, color) {}
 
     GlTexture color;
     GlTarget target;
+  };
+
+  /// The table's picture, which also records depths while the focus needs them.
+  struct Picture {
+    Picture(Gl& _gl, glm::ivec2 _size, const GlTexture& _depth)
+        : canvas(_gl, _size), withDepths(_gl, canvas.color, &_depth) {}
+
+    Canvas canvas;
+    GlTarget withDepths;
   };
 
   struct Buffers {
     Buffers(Gl& _gl, glm::ivec2 _size);
 
     GlTexture depth;
-    Canvas sharp;
-    /// The same picture without its depths, for a frame that the focus leaves sharp: the motion
-    /// blur then takes the depths of the mat's plane, which are never far off.
-    GlTarget sharpAlone;
+    /// The picture, and one that it is moved into as the camera pans, by turns. Without depths,
+    /// for a frame that the focus leaves sharp, the motion blur takes the depths of the mat's
+    /// plane, which are never far off.
+    Picture pictures[2];
+    int current = 0;
     Canvas halfBlurred;
     Canvas blurred;
   };
 
   void Blur(const GlTexture& _source, const Canvas& _canvas, float _radius);
+  [[nodiscard]] Picture& Current() { return buffers->pictures[buffers->current]; }
   /// Whether the camera's motion since the frame before moves any point in view by a pixel or more
   /// in the picture: below that, each of the blur's look-ups lands in the pixel itself.
   [[nodiscard]] bool Moves(const Frame& _frame) const;
@@ -65,6 +82,8 @@ class LensPass {
   std::optional<SceneCamera> previousCamera;
   /// The camera of the frame before this one.
   SceneCamera cameraBefore;
+  /// The way to the clip space of the camera that the picture was drawn from.
+  glm::mat4 drawnToClip{};
   bool smeared = false;
   bool defocused = false;
   bool kept = false;

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <glm/vector_relational.hpp>
 
 #include "platform/desktop/render/piece_layers.h"
 
@@ -24,6 +26,8 @@ constexpr float SHADOW_MAP_SLACK = 1.2F;
 constexpr int EDGE_PIXELS = 2;
 /// Points nearer the camera than this are not projected.
 constexpr float NEAREST_DEPTH = 1e-4F;
+/// How far, in pixels, what is kept as the camera pans may lie from where it would be drawn.
+constexpr float LARGEST_SLIP = 0.5F;
 /// A marker's pin, its ring and the spot under it lie within so many of its sizes of its tip.
 constexpr float MARKER_REACH = 3;
 
@@ -91,14 +95,44 @@ float HighestTop(const Scene& _scene) {
   return top + (1 + LOOSE_ON_MAT_LIFT) * _scene.pieceThickness;
 }
 
+/// The strips of pixels that a pan of the picture by `_step` brings into view, unless a change that
+/// `_include` puts into a rectangle of pixels lies outside them.
+template <typename Include>
+std::optional<std::vector<glm::ivec4>> Strips(const Frame& _frame,
+                                              const std::vector<PiecePass::Change>& _changes,
+                                              glm::ivec2 _step, const Include& _include) {
+  // The pixels that the pan keeps are copied, and only those that it brings into view are drawn,
+  // which must hold all that has changed, such as the pieces that come into view or leave it.
+  const glm::ivec2 size = _frame.size;
+  const glm::ivec2 keptLow = glm::max(_step, 0);
+  const glm::ivec2 keptHigh = size + glm::min(_step, 0);
+  for (const PiecePass::Change& change : _changes) {
+    PixelBounds bounds(_frame);
+    _include(bounds, change);
+    const std::optional<glm::ivec4> changed = bounds.Rectangle();
+    if (!changed) return std::nullopt;
+    const glm::ivec2 low(changed->x, changed->y);
+    const glm::ivec2 high = low + glm::ivec2(changed->z, changed->w);
+    if (glm::all(glm::lessThan(low, keptHigh)) && glm::all(glm::lessThan(keptLow, high)))
+      return std::nullopt;
+  }
+  std::vector<glm::ivec4> strips;
+  if (_step.x != 0) strips.emplace_back(_step.x > 0 ? 0 : keptHigh.x, 0, std::abs(_step.x), size.y);
+  if (_step.y != 0) {
+    strips.emplace_back(keptLow.x, _step.y > 0 ? 0 : keptHigh.y, keptHigh.x - keptLow.x,
+                        std::abs(_step.y));
+  }
+  return strips;
+}
+
 }  // namespace
 
-std::optional<glm::vec4> RepaintArea::Ground(const Frame& _frame, glm::ivec4 _area) const {
+std::optional<glm::vec4> RepaintArea::Ground(const Frame& _frame, glm::ivec4 _part) const {
   const SceneCamera& camera = _frame.scene.camera;
   // A pixel's edge or two more, as around what is drawn, against rounding.
   const auto edge = static_cast<float>(EDGE_PIXELS);
-  const glm::vec2 low = glm::vec2(_area.x, _area.y) - edge;
-  const glm::vec2 high = glm::vec2(_area.x + _area.z, _area.y + _area.w) + edge;
+  const glm::vec2 low = glm::vec2(_part.x, _part.y) - edge;
+  const glm::vec2 high = glm::vec2(_part.x + _part.z, _part.y + _part.w) + edge;
   glm::vec2 least(std::numeric_limits<float>::max());
   glm::vec2 most(std::numeric_limits<float>::lowest());
   // What the area shows at one height lies within what its corners show there, and between two
@@ -116,40 +150,154 @@ std::optional<glm::vec4> RepaintArea::Ground(const Frame& _frame, glm::ivec4 _ar
   return glm::vec4(least, most);
 }
 
-std::optional<glm::ivec4> RepaintArea::Find(const Frame& _frame, const PiecePass& _pieces,
-                                            bool _pictureKept, bool _mapsShadows,
-                                            bool _mapAsBefore) {
+std::optional<RepaintArea::Pan> RepaintArea::Panned(const Frame& _seen, bool _pictureKept,
+                                                    bool _smearedAndInFocus) {
+  const Scene& scene = _seen.scene;
+  if (!_pictureKept || !_smearedAndInFocus || !last || lastSize != _seen.size ||
+      scene.markers != lastMarkers)
+    return std::nullopt;
+  const SceneCamera& now = scene.camera;
+  const SceneCamera& before = last->camera;
+  // Only from straight above does the mat's plane move alike all over the view.
+  if (now.tilt != 0 || before.tilt != 0 || now.position.z != before.position.z) return std::nullopt;
+  Scene rest = scene;
+  rest.pieces.clear();
+  rest.markers.clear();
+  rest.camera = before;
+  if (*last != rest) return std::nullopt;
+  const GraphicsSettings& graphics = scene.graphics;
+  if (_seen.preset.shadowMapSize > 0) {
+    // A map that follows the view moves its texels under the shadows, and one that does not cover
+    // the whole view moves the edge of the shadows with the camera.
+    const glm::vec4 view = _seen.footprint;
+    const glm::vec2 eye = now.position;
+    if (graphics.shadowProjection == ShadowProjection::CLOSE_FIT ||
+        glm::any(glm::lessThan(glm::vec2(view), eye - graphics.shadowDistance)) ||
+        glm::any(glm::greaterThan(glm::vec2(view.z, view.w), eye + graphics.shadowDistance)))
+      return std::nullopt;
+  }
+
+  // Things at the height halfway between the table and the highest of them move by whole pixels,
+  // and those higher or lower by a little more or less.
+  const float lowest = scene.tableLevel;
+  const float top = HighestPoint(scene);
+  const float halfway = (lowest + top) / 2;
+  const float depth = now.position.z - halfway;
+  if (!(depth > (top - lowest) / 2)) return std::nullopt;
+  const glm::vec3 below(glm::vec2(now.position), halfway);
+  const glm::vec2 toPixels = glm::vec2(_seen.size) / now.viewport;
+  const glm::vec2 motion =
+      (glm::vec2(now.WorldToScreenPoint(below)) - glm::vec2(before.WorldToScreenPoint(below))) *
+      toPixels;
+  const glm::ivec2 whole(glm::round(motion));
+  if (glm::any(glm::greaterThanEqual(glm::abs(whole) * 2, _seen.size))) return std::nullopt;
+
+  // What is kept slips by this share of how far the picture has moved since it was drawn.
+  const float slip =
+      std::max(depth / (depth - (top - halfway)) - 1, 1 - depth / (depth + (halfway - lowest)));
+  const float reachLeft = LARGEST_SLIP / std::max(slip, std::numeric_limits<float>::min());
+  const glm::ivec2 travelNext = travel + whole;
+  panned = travelled.Moved(whole, travelNext);
+  // Slices across the way that the pan goes are drawn afresh by turns, at a steady cost, so that
+  // each part of the picture is brought up to date before it slips too far. Taken in the order in
+  // which the picture moves, each slice catches up with what the one before it drew, and nothing
+  // is kept for more frames than there are slices.
+  const float step = std::max(glm::length(glm::vec2(whole)), 1.0F);
+  const int along = std::abs(whole.x) >= std::abs(whole.y) ? 0 : 1;
+  const glm::ivec2 squares = panned.Squares();
+  const int slices = static_cast<int>(
+      std::min(std::floor(reachLeft / step) - 1, static_cast<float>(squares[along])));
+  if (slices < 2) return std::nullopt;
+  const glm::ivec4 all(0, 0, squares);
+  glm::ivec4 refreshed{0};
+  if (panned.Reach(all, travelNext) > reachLeft - static_cast<float>(slices + 1) * step) {
+    const int turn = nextSlice++ % slices;
+    const int slice = whole[along] > 0 ? turn : slices - 1 - turn;
+    glm::ivec4 drawn = all;
+    drawn[along] = squares[along] * slice / slices;
+    drawn[along + 2] = squares[along] * (slice + 1) / slices - drawn[along];
+    panned.Redraw(drawn, travelNext);
+    const glm::ivec2 low = glm::ivec2(drawn) * TravelMap::SQUARE;
+    const glm::ivec2 high = glm::min(
+        (glm::ivec2(drawn) + glm::ivec2(drawn.z, drawn.w)) * TravelMap::SQUARE, _seen.size);
+    refreshed = glm::ivec4(low, high - low);
+  }
+  if (panned.Reach(all, travelNext) > reachLeft) return std::nullopt;
+
+  // A camera's level motion moves the view alike along each of the screen's axes.
+  SceneCamera beside = now;
+  for (int axis = 0; axis < 2; ++axis) {
+    beside.position[axis] =
+        whole[axis] == 0
+            ? before.position[axis]
+            : before.position[axis] + (now.position[axis] - before.position[axis]) *
+                                          static_cast<float>(whole[axis]) / motion[axis];
+  }
+  return Pan{.shift = whole, .camera = beside, .refreshed = refreshed};
+}
+
+std::optional<std::vector<glm::ivec4>> RepaintArea::Find(const Frame& _frame,
+                                                         const PiecePass& _pieces,
+                                                         const std::optional<Pan>& _pan,
+                                                         bool _pictureKept, bool _mapsShadows,
+                                                         bool _mapAsBefore) {
   const Scene& scene = _frame.scene;
   Scene rest = scene;
   rest.pieces.clear();
   std::vector<SceneMarker> markers = std::exchange(rest.markers, {});
-  const bool comparable = _pictureKept && last && *last == rest && lastSize == _frame.size &&
-                          lastMapsShadows == _mapsShadows && (!_mapsShadows || _mapAsBefore);
+  const bool comparable = [&] {
+    if (!_pictureKept || !last || lastSize != _frame.size || lastMapsShadows != _mapsShadows)
+      return false;
+    if (!_pan) return *last == rest && (!_mapsShadows || _mapAsBefore);
+    // The map has moved with the view, by whole texels, and what lay still falls on the same
+    // texels of the table as before.
+    Scene before = rest;
+    before.camera = last->camera;
+    return *last == before;
+  }();
   last = std::move(rest);
   std::swap(lastMarkers, markers);
   lastSize = _frame.size;
   lastMapsShadows = _mapsShadows;
-  if (!comparable) return std::nullopt;
+  shift = glm::ivec2(0);
+  const auto whole = [this, &_frame] {
+    travel = glm::ivec2(0);
+    travelled.Reset(_frame.size);
+    return std::nullopt;
+  };
+  if (!comparable) return whole();
 
   margin = PIECE_REACH + (_mapsShadows ? SHADOW_TEXELS * ShadowTexelInCells(_frame) : 0);
   const std::optional<std::vector<PiecePass::Change>> changes = _pieces.Changes(margin);
-  if (!changes) return std::nullopt;
+  if (!changes) return whole();
 
-  PixelBounds bounds(_frame);
   // A piece's shadow falls along the light onto whatever lies below it, down to the table, and
   // the map of shadows is read along the light at every height up to the highest top. So all that
   // a piece may change lies in a slanted box that reaches from the table to that top.
   const float table = scene.tableLevel;
   highest = HighestTop(scene);
-  for (const PiecePass::Change& change : *changes) {
-    const float top = change.underside + scene.pieceThickness;
+  const auto include = [&](PixelBounds& _bounds, const PiecePass::Change& _change) {
+    const float top = _change.underside + scene.pieceThickness;
     const float ceiling = std::max(highest, top);
     for (const float along : {top - ceiling, top - table}) {
-      const glm::vec2 shift = SHADOW_SLOPE * along;
-      bounds.Include(glm::vec3(glm::vec2(change.footprint) + shift, table),
-                     glm::vec3(glm::vec2(change.footprint.z, change.footprint.w) + shift, ceiling));
+      const glm::vec2 slant = SHADOW_SLOPE * along;
+      _bounds.Include(
+          glm::vec3(glm::vec2(_change.footprint) + slant, table),
+          glm::vec3(glm::vec2(_change.footprint.z, _change.footprint.w) + slant, ceiling));
     }
+  };
+  if (_pan) {
+    std::optional<std::vector<glm::ivec4>> strips = Strips(_frame, *changes, _pan->shift, include);
+    if (!strips) return whole();
+    shift = _pan->shift;
+    travel += shift;
+    travelled = std::move(panned);
+    if (_pan->refreshed.z > 0) strips->push_back(_pan->refreshed);
+    return strips;
   }
+
+  PixelBounds bounds(_frame);
+  for (const PiecePass::Change& change : *changes) include(bounds, change);
   if (markers != lastMarkers) {
     for (const std::vector<SceneMarker>* some : {&markers, &lastMarkers}) {
       for (const SceneMarker& marker : *some) {
@@ -160,7 +308,9 @@ std::optional<glm::ivec4> RepaintArea::Find(const Frame& _frame, const PiecePass
       }
     }
   }
-  return bounds.Rectangle();
+  const std::optional<glm::ivec4> changed = bounds.Rectangle();
+  if (!changed) return whole();
+  return std::vector{*changed};
 }
 
 }  // namespace piecemeal

@@ -3,6 +3,8 @@
 #include <QOpenGLContext>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "platform/desktop/render/lens_pass.h"
 #include "platform/desktop/render/piece_pass.h"
@@ -105,29 +107,51 @@ SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::Draw(const Scene& _scene, glm::ivec2 _size) {
   Gl& gl = ResetState(passes->gl);
-  const Frame frame(_scene, _size);
+  const Frame seen(_scene, _size);
+  passes->lens.Begin(seen);
+  const std::optional<RepaintArea::Pan> pan = passes->repaint.Panned(
+      seen, passes->lens.Kept(), passes->lens.IsSmeared() && !passes->lens.IsDefocused());
+  std::optional<Scene> beside;
+  if (pan) {
+    beside = _scene;
+    beside->camera = pan->camera;
+  }
+  const Frame frame(beside ? *beside : _scene, _size);
 
   std::vector<PiecePass::Layer> layers = passes->pieces.Prepare(frame);
   const bool mapsShadows = frame.preset.shadowMapSize > 0 && !layers.empty();
   const bool mapAsBefore = mapsShadows &&
                            passes->pieces.CastShadows(frame, layers, passes->shadowMap) &&
                            passes->shadowMap.Unmoved();
+  const std::optional<std::vector<glm::ivec4>> parts = passes->repaint.Find(
+      frame, passes->pieces, pan, passes->lens.Kept(), mapsShadows, mapAsBefore);
+  passes->lens.Open(frame, passes->repaint.Shift());
 
-  passes->lens.Begin(frame);
-  if (const std::optional<glm::ivec4> area = passes->repaint.Find(
-          frame, passes->pieces, passes->lens.Kept(), mapsShadows, mapAsBefore)) {
-    if (const std::optional<glm::vec4> ground = passes->repaint.Ground(frame, *area))
-      passes->pieces.Cull(frame, layers, passes->repaint.Margin(), *ground);
+  const ShadowMap* shadows = mapsShadows ? &passes->shadowMap : nullptr;
+  const auto draw = [&](const std::vector<PiecePass::Layer>& _layers) {
+    // The table fills the view unless the camera has been pushed right through it.
+    if (_scene.camera.position.z < _scene.board.level + SceneCamera::NEAR_CLIP * 2) {
+      gl.glClearColor(0, 0, 0, 1);
+      gl.glClear(GL_COLOR_BUFFER_BIT);
+    }
+    passes->DrawTable(frame, _layers, shadows);
+  };
+  if (!parts) {
+    draw(layers);
+  } else {
     gl.glEnable(GL_SCISSOR_TEST);
-    gl.glScissor(area->x, area->y, area->z, area->w);
+    // Each part is drawn with only the pieces that show in it; all but the last from a copy.
+    for (std::size_t index = 0; index < parts->size(); ++index) {
+      const glm::ivec4 part = (*parts)[index];
+      std::vector<PiecePass::Layer> copied;
+      std::vector<PiecePass::Layer>& some = index + 1 < parts->size() ? copied = layers : layers;
+      if (const std::optional<glm::vec4> ground = passes->repaint.Ground(frame, part))
+        passes->pieces.Cull(frame, some, passes->repaint.Margin(), *ground);
+      gl.glScissor(part.x, part.y, part.z, part.w);
+      draw(some);
+    }
+    gl.glDisable(GL_SCISSOR_TEST);
   }
-  // The table fills the view unless the camera has been pushed right through it.
-  if (_scene.camera.position.z < _scene.board.level + SceneCamera::NEAR_CLIP * 2) {
-    gl.glClearColor(0, 0, 0, 1);
-    gl.glClear(GL_COLOR_BUFFER_BIT);
-  }
-  passes->DrawTable(frame, layers, mapsShadows ? &passes->shadowMap : nullptr);
-  gl.glDisable(GL_SCISSOR_TEST);
   passes->lens.Finish();
   gl.glBindVertexArray(0);
   size = _size;

@@ -1,6 +1,8 @@
 uniform sampler2D uSharp;
 uniform sampler2D uBlurred;
 uniform highp sampler2D uDepth;
+// From a point of the view to where the picture holds it, when it was drawn from beside the camera.
+uniform vec2 uPictureOffset;
 uniform vec2 uToInverseDepth;
 uniform float uFocusDistance;
 // All within this much of the focus stays sharp: a depth, and a share of the focus distance.
@@ -30,7 +32,7 @@ void main() {
   vec3 clip = vec3(vPoint * 2.0 - 1.0, 0.0);
   vec4 before = vec4(vPrevious.xy, 0.0, vPrevious.z);
 #else
-  vec3 clip = vec3(vPoint, texture(uDepth, vPoint).r) * 2.0 - 1.0;
+  vec3 clip = vec3(vPoint, texture(uDepth, vPoint + uPictureOffset).r) * 2.0 - 1.0;
   vec4 before = uToPreviousClip * vec4(clip, 1.0);
 #endif
 
@@ -39,18 +41,19 @@ void main() {
   smear *= min(1.0, LONGEST_SMEAR / max(length(smear), 1e-6));
   vec3 color = vec3(0.0);
   for (int i = 0; i < MOTION_SAMPLES; ++i) {
-    color += texture(uSharp, vPoint + smear * (float(i) / float(MOTION_SAMPLES - 1) - 0.5)).rgb;
+    color += texture(uSharp, vPoint + uPictureOffset +
+                                 smear * (float(i) / float(MOTION_SAMPLES - 1) - 0.5)).rgb;
   }
   color /= float(MOTION_SAMPLES);
 #else
-  vec3 color = texture(uSharp, vPoint).rgb;
+  vec3 color = texture(uSharp, vPoint + uPictureOffset).rgb;
 #endif
 
 #ifdef DEFOCUS
   float inverseDepth = clip.z * uToInverseDepth.x + uToInverseDepth.y;
   float miss =
       abs(1.0 / inverseDepth - uFocusDistance) - uSharpRange.x - uSharpRange.y * uFocusDistance;
-  color = mix(color, texture(uBlurred, vPoint).rgb,
+  color = mix(color, texture(uBlurred, vPoint + uPictureOffset).rgb,
               saturate(miss * inverseDepth * DEFOCUS_GAIN * uDefocus));
 #endif
 
