@@ -494,6 +494,28 @@ TEST_F(Renderer, APanningViewKeepsWhatStaysInViewAndComesToRestAsAFreshOne) {
   }
 }
 
+// A piece that is carried down past the lowest of a layer, as when it lands among others, leaves
+// the rest of the layer as it was drawn: the layer keeps the level of the pieces that lie still.
+TEST_F(Renderer, APieceCarriedIntoALayerLeavesTheRestOfItAsItWas) {
+  for (int level = 0; level <= GraphicsSettings::HIGHEST_QUALITY_LEVEL; ++level) {
+    SCOPED_TRACE(level);
+    Scene scene = SolvedScene(8, 6);
+    scene.graphics.qualityLevel = level;
+    std::erase_if(scene.pieces, [](const ScenePiece& _piece) { return _piece.column > 4; });
+    ScenePiece& carried = scene.pieces.front();
+    carried.position += glm::vec3(-1.2F, 0, 0.2F * scene.pieceThickness);
+    OffscreenView kept(VIEW);
+    for (int frame = 0; frame < 24; ++frame) kept.Draw(scene);
+    const QImage before = kept.Capture(scene);
+
+    carried.position.z -= 0.45F * scene.pieceThickness;
+    const QImage after = kept.Capture(scene);
+    // The half of the view that holds all but the carried piece, which lies to the right.
+    const QRect still(0, 0, VIEW.width() / 2, VIEW.height());
+    EXPECT_EQ(before.copy(still), after.copy(still));
+  }
+}
+
 TEST_F(Renderer, APieceWithoutAPositionIsLeftOut) {
   Scene scene = SolvedScene(4, 3);
   scene.pieces[5].position.z = std::numeric_limits<float>::quiet_NaN();

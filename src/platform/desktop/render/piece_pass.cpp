@@ -178,6 +178,22 @@ void PiecePass::AppendWalls(const Frame& _frame, std::vector<VisiblePiece>& _exp
   }
 }
 
+float PiecePass::StillLevel(const Scene& _scene, const PieceLayer& _layer) const {
+  // A layer starts at its lowest piece. One that passes through, as it is carried or lands, would
+  // move the level of every piece in the layer with it, which is drawn a little otherwise at each
+  // level; so the layer lies as low as its lowest piece that lies where it lay before.
+  float level = std::numeric_limits<float>::max();
+  for (const std::vector<VisiblePiece>* some : {&_layer.exposed, &_layer.enclosed}) {
+    for (const VisiblePiece& visible : *some) {
+      const auto owner = static_cast<std::size_t>(visible.piece - _scene.pieces.data());
+      const Look& before = lastLooks.size() == _scene.pieces.size() ? lastLooks[owner] : Look{};
+      if (before.runs != 0 && before.instance.position == visible.position)
+        level = std::min(level, visible.position.z);
+    }
+  }
+  return level == std::numeric_limits<float>::max() ? _layer.level : level;
+}
+
 std::vector<PiecePass::Layer> PiecePass::Prepare(const Frame& _frame) {
   faceVertices.clear();
   faceOwners.clear();
@@ -185,10 +201,10 @@ std::vector<PiecePass::Layer> PiecePass::Prepare(const Frame& _frame) {
   std::swap(lastLooks, looks);
   looks.assign(_frame.scene.pieces.size(), {});
   std::vector<Layer> layers;
-  for (PieceLayer& source : ArrangeInLayers(_frame.scene)) {
+  const Scene& scene = _frame.scene;
+  for (PieceLayer& source : ArrangeInLayers(scene)) {
     Layer& layer = layers.emplace_back();
-    const Scene& scene = _frame.scene;
-    layer.level = source.level;
+    layer.level = StillLevel(scene, source);
     layer.exposed = AppendFaces(scene, source.exposed, layer.level, EXPOSED_RUN);
     layer.cutOut = {layer.exposed.first,
                     layer.exposed.count +

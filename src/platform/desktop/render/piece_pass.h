@@ -124,6 +124,8 @@ class PiecePass {
 
   static std::vector<glm::vec4> BuildWalls(WallRuns& _runs);
   [[nodiscard]] Instance Describe(const VisiblePiece& _visible) const;
+  /// The level that a layer is drawn at.
+  [[nodiscard]] float StillLevel(const Scene& _scene, const PieceLayer& _layer) const;
   GlRun AppendFaces(const Scene& _scene, const std::vector<VisiblePiece>& _pieces, float _level,
                     int _run);
   /// Sorts the casters of this frame into those of the still part and the others, and returns
