@@ -512,7 +512,14 @@ TEST_F(Renderer, APieceCarriedIntoALayerLeavesTheRestOfItAsItWas) {
     const QImage after = kept.Capture(scene);
     // The half of the view that holds all but the carried piece, which lies to the right.
     const QRect still(0, 0, VIEW.width() / 2, VIEW.height());
-    EXPECT_EQ(before.copy(still), after.copy(still));
+    EXPECT_EQ(Differences(before, after, still), 0);
+
+    // Once it lies still, one more frame of the same scene puts the layer at its lowest piece, as
+    // a fresh view draws it.
+    EXPECT_TRUE(kept.IsSettling());
+    OffscreenView fresh(VIEW);
+    EXPECT_EQ(Differences(kept.Capture(scene), fresh.Capture(scene)), 0);
+    EXPECT_FALSE(kept.IsSettling());
   }
 }
 

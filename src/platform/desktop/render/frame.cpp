@@ -47,15 +47,20 @@ glm::vec4 Footprint(const Scene& _scene) {
 
 }  // namespace
 
-float HighestPoint(const Scene& _scene) {
+float HighestProp(const Scene& _scene) {
   float top = _scene.board.level;
-  for (const ScenePiece& piece : _scene.pieces)
-    top = std::max(top, piece.position.z + (1 + LOOSE_ON_MAT_LIFT) * _scene.pieceThickness);
   if (_scene.box)
     top = std::max(top, _scene.box->position.z + SceneBox::SIZE.z * _scene.box->scale);
   for (const SceneMarker& marker : _scene.markers)
     top = std::max(top, marker.position.z + PIN_REACH * marker.size);
   if (_scene.finishedImage) top = std::max(top, _scene.finishedImage->level);
+  return top;
+}
+
+float HighestPoint(const Scene& _scene) {
+  float top = HighestProp(_scene);
+  for (const ScenePiece& piece : _scene.pieces)
+    top = std::max(top, piece.position.z + (1 + LOOSE_ON_MAT_LIFT) * _scene.pieceThickness);
   return top;
 }
 

@@ -26,6 +26,8 @@ inline constexpr float SHADOW_STRENGTH = 0.5F;
 
 /// The height of the highest thing drawn on the table.
 float HighestPoint(const Scene& _scene);
+/// The same of the mat and of what stands on the table but the pieces.
+float HighestProp(const Scene& _scene);
 
 /// A scene and what all passes need to know about drawing it at one size.
 struct Frame {

@@ -25,6 +25,8 @@ class OffscreenView {
   /// bound.
   void Draw(const Scene& _scene);
   [[nodiscard]] QImage Capture(const Scene& _scene);
+  /// After `Draw`: whether the same scene should be drawn once more to come to rest.
+  [[nodiscard]] bool IsSettling() const { return renderer->IsSettling(); }
 
  private:
   std::unique_ptr<QOffscreenSurface> surface;

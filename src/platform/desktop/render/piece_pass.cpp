@@ -202,9 +202,11 @@ std::vector<PiecePass::Layer> PiecePass::Prepare(const Frame& _frame) {
   looks.assign(_frame.scene.pieces.size(), {});
   std::vector<Layer> layers;
   const Scene& scene = _frame.scene;
+  settling = false;
   for (PieceLayer& source : ArrangeInLayers(scene)) {
     Layer& layer = layers.emplace_back();
     layer.level = StillLevel(scene, source);
+    settling = settling || layer.level != source.level;
     layer.exposed = AppendFaces(scene, source.exposed, layer.level, EXPOSED_RUN);
     layer.cutOut = {layer.exposed.first,
                     layer.exposed.count +

@@ -57,6 +57,9 @@ class PiecePass {
   /// map was made as in the frame before, from the same still part or without one, so that only
   /// the shadows of the pieces drawn otherwise can differ.
   bool CastShadows(const Frame& _frame, const std::vector<Layer>& _layers, ShadowMap& _shadowMap);
+  /// After `Prepare`: whether a layer lies above its lowest piece, which has just come to rest or
+  /// still moves, so that drawing the same scene again would lower it.
+  [[nodiscard]] bool IsSettling() const { return settling; }
   /// Without a shadow map, the layer's shadows are painted under it.
   void Draw(const Frame& _frame, const Layer& _layer, const GlTexture& _picture,
             const ShadowMap* _shadowMap);
@@ -145,6 +148,7 @@ class PiecePass {
                       const ShadowMap* _shadowMap);
 
   Gl& gl;
+  bool settling = false;
   GlTexture mask;
   std::array<ShapeMask::Bounds, PieceShape::COUNT> bounds{};
   WallRuns wallRuns{};

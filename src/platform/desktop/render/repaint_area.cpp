@@ -88,6 +88,18 @@ float ShadowTexelInCells(const Frame& _frame) {
          _frame.cellSize;
 }
 
+/// The highest that anything is drawn: a piece's top, which a loose piece on the mat is drawn a
+/// little above, or whatever else stands on the table.
+float HighestDrawn(const Scene& _scene) {
+  float top = HighestProp(_scene);
+  for (const ScenePiece& piece : _scene.pieces) {
+    const bool onMat = piece.position.z < _scene.board.level + _scene.pieceThickness;
+    top = std::max(
+        top, piece.position.z + (1 + (onMat ? LOOSE_ON_MAT_LIFT : 0)) * _scene.pieceThickness);
+  }
+  return top;
+}
+
 /// The highest that any piece's top may be drawn.
 float HighestTop(const Scene& _scene) {
   float top = _scene.tableLevel;
@@ -158,8 +170,10 @@ std::optional<RepaintArea::Pan> RepaintArea::Panned(const Frame& _seen, bool _pi
     return std::nullopt;
   const SceneCamera& now = scene.camera;
   const SceneCamera& before = last->camera;
-  // Only from straight above does the mat's plane move alike all over the view.
-  if (now.tilt != 0 || before.tilt != 0 || now.position.z != before.position.z) return std::nullopt;
+  // Only from straight above does a level plane move alike all over the view.
+  if (now.tilt != 0 || before.tilt != 0 || now.position.z != before.position.z ||
+      now.viewport != before.viewport)
+    return std::nullopt;
   Scene rest = scene;
   rest.pieces.clear();
   rest.markers.clear();
@@ -178,9 +192,12 @@ std::optional<RepaintArea::Pan> RepaintArea::Panned(const Frame& _seen, bool _pi
   }
 
   // Things at the height halfway between the table and the highest of them move by whole pixels,
-  // and those higher or lower by a little more or less.
+  // and those higher or lower by a little more or less. The heights must stay as they were since
+  // the picture was last drawn whole, for what was kept to have slipped as reckoned.
   const float lowest = scene.tableLevel;
-  const float top = HighestPoint(scene);
+  const float top = HighestDrawn(scene);
+  if (travelled.Travel() != glm::ivec2(0) && top != panTop) return std::nullopt;
+  panTop = top;
   const float halfway = (lowest + top) / 2;
   const float depth = now.position.z - halfway;
   if (!(depth > (top - lowest) / 2)) return std::nullopt;
@@ -196,33 +213,31 @@ std::optional<RepaintArea::Pan> RepaintArea::Panned(const Frame& _seen, bool _pi
   const float slip =
       std::max(depth / (depth - (top - halfway)) - 1, 1 - depth / (depth + (halfway - lowest)));
   const float reachLeft = LARGEST_SLIP / std::max(slip, std::numeric_limits<float>::min());
-  const glm::ivec2 travelNext = travel + whole;
-  panned = travelled.Moved(whole, travelNext);
+  panned = travelled.Moved(whole);
   // Slices across the way that the pan goes are drawn afresh by turns, at a steady cost, so that
   // each part of the picture is brought up to date before it slips too far. Taken in the order in
-  // which the picture moves, each slice catches up with what the one before it drew, and nothing
-  // is kept for more frames than there are slices.
+  // which the picture moves, each slice catches up with what the one before it drew, and a steady
+  // pan keeps nothing for more frames than there are slices. Whatever else happens, the map tells
+  // when something would slip too far, and then the frame is drawn whole.
   const float step = std::max(glm::length(glm::vec2(whole)), 1.0F);
   const int along = std::abs(whole.x) >= std::abs(whole.y) ? 0 : 1;
-  const glm::ivec2 squares = panned.Squares();
-  const int slices = static_cast<int>(
-      std::min(std::floor(reachLeft / step) - 1, static_cast<float>(squares[along])));
+  const glm::ivec2 size = _seen.size;
+  // No thinner than a square.
+  const int slices = std::min(
+      static_cast<int>(std::min(std::floor(reachLeft / step) - 1, static_cast<float>(size[along]))),
+      size[along] / TravelMap::SQUARE);
   if (slices < 2) return std::nullopt;
-  const glm::ivec4 all(0, 0, squares);
   glm::ivec4 refreshed{0};
-  if (panned.Reach(all, travelNext) > reachLeft - static_cast<float>(slices + 1) * step) {
+  if (panned.Reach() > reachLeft - static_cast<float>(slices + 1) * step) {
     const int turn = nextSlice++ % slices;
     const int slice = whole[along] > 0 ? turn : slices - 1 - turn;
-    glm::ivec4 drawn = all;
-    drawn[along] = squares[along] * slice / slices;
-    drawn[along + 2] = squares[along] * (slice + 1) / slices - drawn[along];
-    panned.Redraw(drawn, travelNext);
-    const glm::ivec2 low = glm::ivec2(drawn) * TravelMap::SQUARE;
-    const glm::ivec2 high = glm::min(
-        (glm::ivec2(drawn) + glm::ivec2(drawn.z, drawn.w)) * TravelMap::SQUARE, _seen.size);
-    refreshed = glm::ivec4(low, high - low);
+    glm::ivec4 pixels(0, 0, size);
+    pixels[along] = size[along] * slice / slices;
+    pixels[along + 2] = size[along] * (slice + 1) / slices - pixels[along];
+    refreshed = panned.Squared(pixels);
+    panned.Redraw(refreshed);
   }
-  if (panned.Reach(all, travelNext) > reachLeft) return std::nullopt;
+  if (panned.Reach() > reachLeft) return std::nullopt;
 
   // A camera's level motion moves the view alike along each of the screen's axes.
   SceneCamera beside = now;
@@ -248,7 +263,11 @@ std::optional<std::vector<glm::ivec4>> RepaintArea::Find(const Frame& _frame,
   const bool comparable = [&] {
     if (!_pictureKept || !last || lastSize != _frame.size || lastMapsShadows != _mapsShadows)
       return false;
-    if (!_pan) return *last == rest && (!_mapsShadows || _mapAsBefore);
+    // A moved picture is a little off, and serves no frame that the motion does not smear.
+    if (!_pan) {
+      return travelled.Travel() == glm::ivec2(0) && *last == rest &&
+             (!_mapsShadows || _mapAsBefore);
+    }
     // The map has moved with the view, by whole texels, and what lay still falls on the same
     // texels of the table as before.
     Scene before = rest;
@@ -261,7 +280,6 @@ std::optional<std::vector<glm::ivec4>> RepaintArea::Find(const Frame& _frame,
   lastMapsShadows = _mapsShadows;
   shift = glm::ivec2(0);
   const auto whole = [this, &_frame] {
-    travel = glm::ivec2(0);
     travelled.Reset(_frame.size);
     return std::nullopt;
   };
@@ -290,7 +308,6 @@ std::optional<std::vector<glm::ivec4>> RepaintArea::Find(const Frame& _frame,
     std::optional<std::vector<glm::ivec4>> strips = Strips(_frame, *changes, _pan->shift, include);
     if (!strips) return whole();
     shift = _pan->shift;
-    travel += shift;
     travelled = std::move(panned);
     if (_pan->refreshed.z > 0) strips->push_back(_pan->refreshed);
     return strips;

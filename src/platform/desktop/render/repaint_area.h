@@ -23,7 +23,8 @@ class RepaintArea {
     /// In pixels of the framebuffer.
     glm::ivec2 shift;
     /// The camera that the frame is drawn from: beside the one that it is seen through by less
-    /// than a pixel, so that the mat's plane has moved by whole pixels.
+    /// than a pixel, so that the plane halfway between the table and the highest thing on it has
+    /// moved by whole pixels.
     SceneCamera camera;
     /// A rectangle of pixels that is drawn afresh as well, as its least x and y and its width and
     /// height, so that no part of the picture is kept for so long that it slips too far.
@@ -62,11 +63,12 @@ class RepaintArea {
   std::vector<SceneMarker> lastMarkers;
   glm::ivec2 lastSize{};
   bool lastMapsShadows = false;
-  /// The pixels by which the picture has been moved since it was last drawn whole, and when each
-  /// part of it was drawn; and as they will be once the pan that `Panned` last gave is drawn.
-  glm::ivec2 travel{0};
+  /// When each part of the picture was drawn; and as it will be once the pan that `Panned` last
+  /// gave is drawn.
   TravelMap travelled;
   TravelMap panned;
+  /// The highest that anything was drawn while the picture was moved.
+  float panTop = 0;
   /// Counts the slices drawn afresh while panning, to take them in turn.
   int nextSlice = 0;
   glm::ivec2 shift{0};

@@ -3,6 +3,7 @@
 #include <QOpenGLContext>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -145,8 +146,12 @@ void SceneRenderer::Draw(const Scene& _scene, glm::ivec2 _size) {
       const glm::ivec4 part = (*parts)[index];
       std::vector<PiecePass::Layer> copied;
       std::vector<PiecePass::Layer>& some = index + 1 < parts->size() ? copied = layers : layers;
-      if (const std::optional<glm::vec4> ground = passes->repaint.Ground(frame, part))
-        passes->pieces.Cull(frame, some, passes->repaint.Margin(), *ground);
+      // Every part is culled, if only to nothing, as each one fills the faces' buffer afresh.
+      constexpr float EVERYWHERE = std::numeric_limits<float>::max();
+      passes->pieces.Cull(
+          frame, some, passes->repaint.Margin(),
+          passes->repaint.Ground(frame, part)
+              .value_or(glm::vec4(-EVERYWHERE, -EVERYWHERE, EVERYWHERE, EVERYWHERE)));
       gl.glScissor(part.x, part.y, part.z, part.w);
       draw(some);
     }
@@ -165,6 +170,8 @@ void SceneRenderer::Show(const Scene& _scene) {
   passes->gl.glBindVertexArray(0);
 }
 
-bool SceneRenderer::IsSmeared() const { return passes->lens.IsSmeared(); }
+bool SceneRenderer::IsSettling() const {
+  return passes->lens.IsSmeared() || passes->pieces.IsSettling();
+}
 
 }  // namespace piecemeal

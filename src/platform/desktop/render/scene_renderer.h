@@ -29,9 +29,9 @@ class SceneRenderer {
   /// attachment.
   void Show(const Scene& _scene);
 
-  /// Whether the last picture holds motion blur, so that the same scene should be drawn once more
-  /// to come to rest.
-  [[nodiscard]] bool IsSmeared() const;
+  /// Whether the last picture holds motion blur, or pieces drawn as they lay before one came to
+  /// rest among them, so that the same scene should be drawn once more to come to rest.
+  [[nodiscard]] bool IsSettling() const;
 
  private:
   struct Passes;

@@ -51,7 +51,7 @@ class TableView::TableNode : public QSGRenderNode {
     renderer->Draw(scene, {pixels.width(), pixels.height()});
     QQuickOpenGLUtils::resetOpenGLState();
     window.endExternalCommands();
-    state->smeared = renderer->IsSmeared();
+    state->smeared = renderer->IsSettling();
     ++state->drawnFrames;
   }
 

@@ -8,66 +8,106 @@
 namespace piecemeal {
 namespace {
 
-glm::ivec4 Join(glm::ivec4 _a, glm::ivec4 _b) {
-  return {glm::min(glm::ivec2(_a), glm::ivec2(_b)),
-          glm::max(glm::ivec2(_a.z, _a.w), glm::ivec2(_b.z, _b.w))};
+/// Rounds towards minus infinity, for content that lies to either side of where it began.
+glm::ivec2 SquareOf(glm::ivec2 _content) {
+  return {_content.x >= 0 ? _content.x / TravelMap::SQUARE
+                          : -((-_content.x + TravelMap::SQUARE - 1) / TravelMap::SQUARE),
+          _content.y >= 0 ? _content.y / TravelMap::SQUARE
+                          : -((-_content.y + TravelMap::SQUARE - 1) / TravelMap::SQUARE)};
 }
 
 }  // namespace
 
 void TravelMap::Reset(glm::ivec2 _size) {
   size = _size;
-  squares = (_size + SQUARE - 1) / SQUARE;
-  drawnAt.assign(static_cast<std::size_t>(squares.x) * static_cast<std::size_t>(squares.y),
-                 glm::ivec4(0));
+  travel = glm::ivec2(0);
+  first = glm::ivec2(0);
+  count = SquareOf(size - 1) + 1;
+  squares.assign(static_cast<std::size_t>(count.x) * static_cast<std::size_t>(count.y),
+                 Square{.drawn = true});
 }
 
-TravelMap TravelMap::Moved(glm::ivec2 _shift, glm::ivec2 _travel) const {
-  TravelMap moved = *this;
-  const glm::ivec4 now(_travel, _travel);
-  for (int y = 0; y < squares.y; ++y) {
-    for (int x = 0; x < squares.x; ++x) {
-      const glm::ivec2 low = glm::ivec2(x, y) * SQUARE;
-      const glm::ivec2 high = glm::min(low + SQUARE, size);
-      // The pixels that the square now shows were here before.
-      const glm::ivec2 from = low - _shift;
-      const glm::ivec2 to = high - _shift;
-      const glm::ivec2 keptFrom = glm::max(from, 0);
-      const glm::ivec2 keptTo = glm::min(to, size);
-      glm::ivec4& square = moved.At({x, y});
-      bool first = true;
-      const auto add = [&](glm::ivec4 _drawn) {
-        square = first ? _drawn : Join(square, _drawn);
-        first = false;
-      };
-      if (keptFrom != from || keptTo != to) add(now);
-      if (glm::any(glm::greaterThanEqual(keptFrom, keptTo))) continue;
-      const glm::ivec2 least = keptFrom / SQUARE;
-      const glm::ivec2 most = (keptTo - 1) / SQUARE;
-      for (int sy = least.y; sy <= most.y; ++sy) {
-        for (int sx = least.x; sx <= most.x; ++sx) add(At({sx, sy}));
-      }
+TravelMap::Square& TravelMap::At(glm::ivec2 _square) {
+  const glm::ivec2 index = _square - first;
+  return squares[static_cast<std::size_t>(index.y) * static_cast<std::size_t>(count.x) +
+                 static_cast<std::size_t>(index.x)];
+}
+
+const TravelMap::Square* TravelMap::Find(glm::ivec2 _square) const {
+  const glm::ivec2 index = _square - first;
+  if (glm::any(glm::lessThan(index, glm::ivec2(0))) ||
+      glm::any(glm::greaterThanEqual(index, count)))
+    return nullptr;
+  return &squares[static_cast<std::size_t>(index.y) * static_cast<std::size_t>(count.x) +
+                  static_cast<std::size_t>(index.x)];
+}
+
+TravelMap TravelMap::Moved(glm::ivec2 _shift) const {
+  TravelMap moved;
+  moved.size = size;
+  moved.travel = travel + _shift;
+  // A pixel shows the content at its place less the travel.
+  moved.first = SquareOf(-moved.travel);
+  moved.count = SquareOf(size - 1 - moved.travel) - moved.first + 1;
+  moved.squares.resize(static_cast<std::size_t>(moved.count.x) *
+                       static_cast<std::size_t>(moved.count.y));
+  for (int y = 0; y < moved.count.y; ++y) {
+    for (int x = 0; x < moved.count.x; ++x) {
+      const glm::ivec2 square = moved.first + glm::ivec2(x, y);
+      if (const Square* before = Find(square)) moved.At(square) = *before;
     }
+  }
+  const glm::ivec2 keptLow = glm::max(_shift, 0);
+  const glm::ivec2 keptHigh = size + glm::min(_shift, 0);
+  if (_shift.x != 0) moved.Redraw({_shift.x > 0 ? 0 : keptHigh.x, 0, std::abs(_shift.x), size.y});
+  if (_shift.y != 0) {
+    moved.Redraw(
+        {keptLow.x, _shift.y > 0 ? 0 : keptHigh.y, keptHigh.x - keptLow.x, std::abs(_shift.y)});
   }
   return moved;
 }
 
-void TravelMap::Redraw(glm::ivec4 _squares, glm::ivec2 _travel) {
-  for (int y = _squares.y; y < _squares.y + _squares.w; ++y) {
-    for (int x = _squares.x; x < _squares.x + _squares.z; ++x)
-      At({x, y}) = glm::ivec4(_travel, _travel);
+void TravelMap::Redraw(glm::ivec4 _pixels) {
+  if (_pixels.z <= 0 || _pixels.w <= 0) return;
+  const glm::ivec2 low = glm::ivec2(_pixels) - travel;
+  const glm::ivec2 high = low + glm::ivec2(_pixels.z, _pixels.w);
+  // What of the content is in view.
+  const glm::ivec2 viewLow = -travel;
+  const glm::ivec2 viewHigh = size - travel;
+  for (glm::ivec2 square = SquareOf(low); square.y <= SquareOf(high - 1).y; ++square.y) {
+    for (square.x = SquareOf(low).x; square.x <= SquareOf(high - 1).x; ++square.x) {
+      const glm::ivec2 shownLow = glm::max(square * SQUARE, viewLow);
+      const glm::ivec2 shownHigh = glm::min((square + 1) * SQUARE, viewHigh);
+      Square& drawn = At(square);
+      // What the square shows is drawn now all over, or in part.
+      if (!drawn.drawn || (glm::all(glm::lessThanEqual(low, shownLow)) &&
+                           glm::all(glm::lessThanEqual(shownHigh, high)))) {
+        drawn = {.least = travel, .most = travel, .drawn = true};
+      } else {
+        drawn.least = glm::min(drawn.least, travel);
+        drawn.most = glm::max(drawn.most, travel);
+      }
+    }
   }
 }
 
-float TravelMap::Reach(glm::ivec4 _squares, glm::ivec2 _travel) const {
+glm::ivec4 TravelMap::Squared(glm::ivec4 _pixels) const {
+  const glm::ivec2 low = SquareOf(glm::ivec2(_pixels) - travel) * SQUARE + travel;
+  const glm::ivec2 high =
+      (SquareOf(glm::ivec2(_pixels) + glm::ivec2(_pixels.z, _pixels.w) - 1 - travel) + 1) * SQUARE +
+      travel;
+  const glm::ivec2 least = glm::clamp(low, glm::ivec2(0), size);
+  const glm::ivec2 most = glm::clamp(high, glm::ivec2(0), size);
+  return {least, most - least};
+}
+
+float TravelMap::Reach() const {
   float reach = 0;
-  for (int y = _squares.y; y < _squares.y + _squares.w; ++y) {
-    for (int x = _squares.x; x < _squares.x + _squares.z; ++x) {
-      const glm::ivec4 drawn = At({x, y});
-      const glm::ivec2 most = glm::max(glm::abs(_travel - glm::ivec2(drawn)),
-                                       glm::abs(glm::ivec2(drawn.z, drawn.w) - _travel));
-      reach = std::max(reach, glm::length(glm::vec2(most)));
-    }
+  for (const Square& square : squares) {
+    if (!square.drawn) continue;
+    const glm::ivec2 most =
+        glm::max(glm::abs(travel - square.least), glm::abs(square.most - travel));
+    reach = std::max(reach, glm::length(glm::vec2(most)));
   }
   return reach;
 }

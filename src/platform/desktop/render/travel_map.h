@@ -9,8 +9,9 @@ namespace piecemeal {
 
 /// While the camera pans, the picture is moved by whole pixels and only what comes into view is
 /// drawn, so each part of it was drawn when the pan had taken the picture so far. This notes that,
-/// for squares of pixels, as the least and greatest of the pan's travel, in pixels, at which what
-/// each square shows was drawn.
+/// as the least and greatest of the pan's travel, in pixels, at which what each square of the
+/// picture's content was drawn. The squares move with the content, so moving the picture by any
+/// number of pixels never mixes what two of them hold.
 class TravelMap {
  public:
   /// Pixels along a side of a square.
@@ -18,30 +19,36 @@ class TravelMap {
 
   /// All of a picture of `_size` pixels, drawn before the pan has taken it anywhere.
   void Reset(glm::ivec2 _size);
-  /// The map once the picture is moved by `_shift` pixels, which takes the pan to `_travel`. What
-  /// the move brings into view is drawn then.
-  [[nodiscard]] TravelMap Moved(glm::ivec2 _shift, glm::ivec2 _travel) const;
-  /// Notes that a rectangle of squares, its least x and y and its width and height in squares, is
-  /// drawn at `_travel`.
-  void Redraw(glm::ivec4 _squares, glm::ivec2 _travel);
-  /// How far, in pixels, the picture has been moved since anything in a rectangle of squares was
-  /// drawn, when the pan has taken it to `_travel`.
-  [[nodiscard]] float Reach(glm::ivec4 _squares, glm::ivec2 _travel) const;
+  /// The map once the picture is moved by `_shift` pixels. What that brings into view is drawn
+  /// then.
+  [[nodiscard]] TravelMap Moved(glm::ivec2 _shift) const;
+  /// Notes that a rectangle of pixels, its least x and y and its width and height, is drawn now.
+  void Redraw(glm::ivec4 _pixels);
+  /// The rectangle of pixels, as for `Redraw`, widened to the edges of the squares that it touches,
+  /// within the picture.
+  [[nodiscard]] glm::ivec4 Squared(glm::ivec4 _pixels) const;
+  /// How far, in pixels, the picture has been moved since the longest kept part of it was drawn.
+  [[nodiscard]] float Reach() const;
 
-  /// Squares across and down.
-  [[nodiscard]] glm::ivec2 Squares() const { return squares; }
+  /// How far, in pixels, the pan has moved the picture since it was last drawn whole.
+  [[nodiscard]] glm::ivec2 Travel() const { return travel; }
 
  private:
-  [[nodiscard]] glm::ivec4& At(glm::ivec2 _square) { return drawnAt[Index(_square)]; }
-  [[nodiscard]] const glm::ivec4& At(glm::ivec2 _square) const { return drawnAt[Index(_square)]; }
-  [[nodiscard]] std::size_t Index(glm::ivec2 _square) const {
-    return static_cast<std::size_t>(_square.y) * static_cast<std::size_t>(squares.x) +
-           static_cast<std::size_t>(_square.x);
-  }
+  struct Square {
+    glm::ivec2 least{};
+    glm::ivec2 most{};
+    bool drawn = false;
+  };
+
+  [[nodiscard]] Square& At(glm::ivec2 _square);
+  [[nodiscard]] const Square* Find(glm::ivec2 _square) const;
 
   glm::ivec2 size{};
-  glm::ivec2 squares{};
-  std::vector<glm::ivec4> drawnAt;
+  glm::ivec2 travel{};
+  /// The squares in view, from `first`, which holds the content at the top left of the picture.
+  glm::ivec2 first{};
+  glm::ivec2 count{};
+  std::vector<Square> squares;
 };
 
 }  // namespace piecemeal
