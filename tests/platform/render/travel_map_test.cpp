@@ -49,6 +49,15 @@ TEST(TravelMap, ReckonsHowFarWhatItKeepsHasMovedSinceItWasDrawn) {
   EXPECT_FLOAT_EQ(map.Reach(), 48);
   map.Redraw({40, 0, 32, PICTURE.y});
   EXPECT_FLOAT_EQ(map.Reach(), 24);
+
+  // A pan there and back brings the travel to nothing, but not what it kept on the way.
+  map.Reset(PICTURE);
+  EXPECT_TRUE(map.IsWhole());
+  for (int step = 0; step < 4; ++step) map = map.Moved({9, 0});
+  map.Redraw(map.Squared({0, 0, PICTURE.x / 2, PICTURE.y}));
+  for (int step = 0; step < 4; ++step) map = map.Moved({-9, 0});
+  EXPECT_FALSE(map.IsWhole());
+  EXPECT_GT(map.Reach(), 0);
 }
 
 }  // namespace

@@ -196,7 +196,7 @@ std::optional<RepaintArea::Pan> RepaintArea::Panned(const Frame& _seen, bool _pi
   // the picture was last drawn whole, for what was kept to have slipped as reckoned.
   const float lowest = scene.tableLevel;
   const float top = HighestDrawn(scene);
-  if (travelled.Travel() != glm::ivec2(0) && top != panTop) return std::nullopt;
+  if (!travelled.IsWhole() && top != panTop) return std::nullopt;
   panTop = top;
   const float halfway = (lowest + top) / 2;
   const float depth = now.position.z - halfway;
@@ -216,16 +216,17 @@ std::optional<RepaintArea::Pan> RepaintArea::Panned(const Frame& _seen, bool _pi
   panned = travelled.Moved(whole);
   // Slices across the way that the pan goes are drawn afresh by turns, at a steady cost, so that
   // each part of the picture is brought up to date before it slips too far. Taken in the order in
-  // which the picture moves, each slice catches up with what the one before it drew, and a steady
-  // pan keeps nothing for more frames than there are slices. Whatever else happens, the map tells
-  // when something would slip too far, and then the frame is drawn whole.
+  // which the picture moves, each slice catches up with what the one before it drew. Whatever else
+  // happens, the map tells when something would slip too far, and then the frame is drawn whole.
   const float step = std::max(glm::length(glm::vec2(whole)), 1.0F);
   const int along = std::abs(whole.x) >= std::abs(whole.y) ? 0 : 1;
   const glm::ivec2 size = _seen.size;
-  // No thinner than a square.
-  const int slices = std::min(
-      static_cast<int>(std::min(std::floor(reachLeft / step) - 1, static_cast<float>(size[along]))),
-      size[along] / TravelMap::SQUARE);
+  // The slices stay where they are on the screen while what they show moves on, so the turn takes
+  // a little longer to come round to all of it. No slice is thinner than a square.
+  const float across = static_cast<float>(size[along]);
+  const float turnFrames = reachLeft / (step * (1 + reachLeft / across));
+  const int slices = std::min(static_cast<int>(std::min(std::floor(turnFrames) - 1, across)),
+                              size[along] / TravelMap::SQUARE);
   if (slices < 2) return std::nullopt;
   glm::ivec4 refreshed{0};
   if (panned.Reach() > reachLeft - static_cast<float>(slices + 1) * step) {
@@ -265,8 +266,7 @@ std::optional<std::vector<glm::ivec4>> RepaintArea::Find(const Frame& _frame,
       return false;
     // A moved picture is a little off, and serves no frame that the motion does not smear.
     if (!_pan) {
-      return travelled.Travel() == glm::ivec2(0) && *last == rest &&
-             (!_mapsShadows || _mapAsBefore);
+      return travelled.IsWhole() && *last == rest && (!_mapsShadows || _mapAsBefore);
     }
     // The map has moved with the view, by whole texels, and what lay still falls on the same
     // texels of the table as before.

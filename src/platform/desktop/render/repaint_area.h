@@ -34,8 +34,9 @@ class RepaintArea {
   /// Once a frame, before the pieces are prepared, with the frame as it is seen, and told whether
   /// the picture of the frame before is still there whole and whether this one is smeared by the
   /// camera's motion, and not blurred by the focus. The pan's picture is a little off where things
-  /// stand higher or lower than the mat, so it is only used for smeared frames, which are drawn
-  /// afresh once the camera comes to rest, and only while it stays within a fraction of a pixel.
+  /// stand higher or lower than the plane halfway between the table and the highest thing on it,
+  /// so it is only used for smeared frames, which are drawn afresh once the camera comes to rest,
+  /// and only while it stays within a fraction of a pixel.
   std::optional<Pan> Panned(const Frame& _seen, bool _pictureKept, bool _smearedAndInFocus);
 
   /// Once a frame, after the pieces are prepared and their shadows cast, with the frame as it is

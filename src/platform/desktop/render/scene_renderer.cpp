@@ -146,7 +146,7 @@ void SceneRenderer::Draw(const Scene& _scene, glm::ivec2 _size) {
       const glm::ivec4 part = (*parts)[index];
       std::vector<PiecePass::Layer> copied;
       std::vector<PiecePass::Layer>& some = index + 1 < parts->size() ? copied = layers : layers;
-      // Every part is culled, if only to nothing, as each one fills the faces' buffer afresh.
+      // Every part is culled, if only to keep every piece, as each one fills the faces' buffer.
       constexpr float EVERYWHERE = std::numeric_limits<float>::max();
       passes->pieces.Cull(
           frame, some, passes->repaint.Margin(),

@@ -51,7 +51,7 @@ class TableView::TableNode : public QSGRenderNode {
     renderer->Draw(scene, {pixels.width(), pixels.height()});
     QQuickOpenGLUtils::resetOpenGLState();
     window.endExternalCommands();
-    state->smeared = renderer->IsSettling();
+    state->settling = renderer->IsSettling();
     ++state->drawnFrames;
   }
 
@@ -108,7 +108,7 @@ TableView::TableView(QQuickItem* _parent) : QQuickItem(_parent) {
 void TableView::Show(const Scene& _scene) {
   // The same scene once more takes the smear of the camera's motion off the picture, but only
   // when the motion has ended: while it goes on, the next scene comes soon enough.
-  if (_scene == scene && !state->smeared.exchange(false)) return;
+  if (_scene == scene && !state->settling.exchange(false)) return;
   scene = _scene;
   sceneChanged = true;
   update();

@@ -25,7 +25,8 @@ class TableView : public QQuickItem {
   explicit TableView(QQuickItem* _parent = nullptr);
 
   /// Call once a frame. Nothing is drawn, or copied, while the scene stays as it was, except once
-  /// more after a picture that was smeared by the camera's motion.
+  /// more after a picture that was smeared by the camera's motion, or that drew pieces as they lay
+  /// before one came to rest among them.
   void Show(const Scene& _scene);
 
   /// How often the table has been drawn, which tells the window's frames that showed a new table
@@ -44,7 +45,7 @@ class TableView : public QQuickItem {
   /// What the item and its node, which may live on another thread, tell each other.
   struct State {
     std::atomic<int> drawnFrames = 0;
-    std::atomic<bool> smeared = false;
+    std::atomic<bool> settling = false;
   };
 
   Scene scene;

@@ -21,6 +21,7 @@ glm::ivec2 SquareOf(glm::ivec2 _content) {
 void TravelMap::Reset(glm::ivec2 _size) {
   size = _size;
   travel = glm::ivec2(0);
+  whole = true;
   first = glm::ivec2(0);
   count = SquareOf(size - 1) + 1;
   squares.assign(static_cast<std::size_t>(count.x) * static_cast<std::size_t>(count.y),
@@ -46,6 +47,7 @@ TravelMap TravelMap::Moved(glm::ivec2 _shift) const {
   TravelMap moved;
   moved.size = size;
   moved.travel = travel + _shift;
+  moved.whole = false;
   // A pixel shows the content at its place less the travel.
   moved.first = SquareOf(-moved.travel);
   moved.count = SquareOf(size - 1 - moved.travel) - moved.first + 1;

@@ -30,8 +30,9 @@ class TravelMap {
   /// How far, in pixels, the picture has been moved since the longest kept part of it was drawn.
   [[nodiscard]] float Reach() const;
 
-  /// How far, in pixels, the pan has moved the picture since it was last drawn whole.
-  [[nodiscard]] glm::ivec2 Travel() const { return travel; }
+  /// Whether the picture has not been moved since it was drawn whole: a pan back and forth may
+  /// bring the travel back to nothing and still keep what it drew on the way.
+  [[nodiscard]] bool IsWhole() const { return whole; }
 
  private:
   struct Square {
@@ -45,6 +46,7 @@ class TravelMap {
 
   glm::ivec2 size{};
   glm::ivec2 travel{};
+  bool whole = true;
   /// The squares in view, from `first`, which holds the content at the top left of the picture.
   glm::ivec2 first{};
   glm::ivec2 count{};
