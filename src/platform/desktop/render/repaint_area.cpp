@@ -128,13 +128,7 @@ std::optional<std::vector<glm::ivec4>> Strips(const Frame& _frame,
     if (glm::all(glm::lessThan(low, keptHigh)) && glm::all(glm::lessThan(keptLow, high)))
       return std::nullopt;
   }
-  std::vector<glm::ivec4> strips;
-  if (_step.x != 0) strips.emplace_back(_step.x > 0 ? 0 : keptHigh.x, 0, std::abs(_step.x), size.y);
-  if (_step.y != 0) {
-    strips.emplace_back(keptLow.x, _step.y > 0 ? 0 : keptHigh.y, keptHigh.x - keptLow.x,
-                        std::abs(_step.y));
-  }
-  return strips;
+  return TravelMap::ComingIntoView(size, _step);
 }
 
 }  // namespace
@@ -264,15 +258,11 @@ std::optional<std::vector<glm::ivec4>> RepaintArea::Find(const Frame& _frame,
   const bool comparable = [&] {
     if (!_pictureKept || !last || lastSize != _frame.size || lastMapsShadows != _mapsShadows)
       return false;
+    // `Panned` found all but the camera as it was. The map has moved with the view, by whole
+    // texels, and what lay still falls on the same texels of the table as before.
+    if (_pan) return true;
     // A moved picture is a little off, and serves no frame that the motion does not smear.
-    if (!_pan) {
-      return travelled.IsWhole() && *last == rest && (!_mapsShadows || _mapAsBefore);
-    }
-    // The map has moved with the view, by whole texels, and what lay still falls on the same
-    // texels of the table as before.
-    Scene before = rest;
-    before.camera = last->camera;
-    return *last == before;
+    return travelled.IsWhole() && *last == rest && (!_mapsShadows || _mapAsBefore);
   }();
   last = std::move(rest);
   std::swap(lastMarkers, markers);

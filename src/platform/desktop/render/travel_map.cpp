@@ -18,6 +18,20 @@ glm::ivec2 SquareOf(glm::ivec2 _content) {
 
 }  // namespace
 
+std::vector<glm::ivec4> TravelMap::ComingIntoView(glm::ivec2 _size, glm::ivec2 _shift) {
+  // The part kept reaches from here to there; the strips along x take the corners.
+  const glm::ivec2 keptLow = glm::max(_shift, 0);
+  const glm::ivec2 keptHigh = _size + glm::min(_shift, 0);
+  std::vector<glm::ivec4> strips;
+  if (_shift.x != 0)
+    strips.emplace_back(_shift.x > 0 ? 0 : keptHigh.x, 0, std::abs(_shift.x), _size.y);
+  if (_shift.y != 0) {
+    strips.emplace_back(keptLow.x, _shift.y > 0 ? 0 : keptHigh.y, keptHigh.x - keptLow.x,
+                        std::abs(_shift.y));
+  }
+  return strips;
+}
+
 void TravelMap::Reset(glm::ivec2 _size) {
   size = _size;
   travel = glm::ivec2(0);
@@ -59,13 +73,7 @@ TravelMap TravelMap::Moved(glm::ivec2 _shift) const {
       if (const Square* before = Find(square)) moved.At(square) = *before;
     }
   }
-  const glm::ivec2 keptLow = glm::max(_shift, 0);
-  const glm::ivec2 keptHigh = size + glm::min(_shift, 0);
-  if (_shift.x != 0) moved.Redraw({_shift.x > 0 ? 0 : keptHigh.x, 0, std::abs(_shift.x), size.y});
-  if (_shift.y != 0) {
-    moved.Redraw(
-        {keptLow.x, _shift.y > 0 ? 0 : keptHigh.y, keptHigh.x - keptLow.x, std::abs(_shift.y)});
-  }
+  for (const glm::ivec4 strip : ComingIntoView(size, _shift)) moved.Redraw(strip);
   return moved;
 }
 

@@ -17,6 +17,10 @@ class TravelMap {
   /// Pixels along a side of a square.
   static constexpr int SQUARE = 16;
 
+  /// The rectangles of pixels, as for `Redraw`, that moving a picture of `_size` pixels by `_shift`
+  /// brings into view: a strip along each side that it moves away from.
+  [[nodiscard]] static std::vector<glm::ivec4> ComingIntoView(glm::ivec2 _size, glm::ivec2 _shift);
+
   /// All of a picture of `_size` pixels, drawn before the pan has taken it anywhere.
   void Reset(glm::ivec2 _size);
   /// The map once the picture is moved by `_shift` pixels. What that brings into view is drawn
